@@ -1,0 +1,334 @@
+#include "coilrate.h"
+
+#include "headercalc.h"
+#include "prop.h"
+#include "psycalc.h"
+#include "q_calc.h"
+#include "records.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int MaxPasses = 20;
+constexpr int EvaluationsPerPass = 7;
+
+// Division by zero, an invalid operation or an overflow since the rating began.
+constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+void CheckFault()
+{
+    if (std::fetestexcept(FaultFlags))
+        throw ECalcFault("floating-point fault during the rating");
+}
+
+bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+
+// Whole tubes per circuit: the fractional part (toward zero) at most 0.01.
+bool NearlyWhole(double q) { return q - std::trunc(q) <= 0.01; }
+
+// Material conductivity from a 1-based list; 0 for an index outside it, which
+// then shows as a fault of the rating rather than a read beyond the table.
+template <size_t N>
+double Conductivity(const std::array<double, N>& table, unsigned index)
+{
+    return index < N ? table[index] : 0.0;
+}
+
+void UpdateCapacityRate(TFluidRec& fluid)
+{
+    if (fluid.FluidIndex == 1)
+        fluid.CapacityRate = WaterCp(fluid.MeanTemp) * fluid.MassFlow;
+    else
+        fluid.CapacityRate = RefHfg(fluid, fluid.SatTemp) * (1 - fluid.InletQuality) * fluid.MassFlow * 1000;
+}
+
+} // namespace
+
+int RateCoil()
+{
+    TFluidRec& fluid = FluidRec;
+    TAirRec& air = AirRec;
+    TCoilRec& coil = CoilRec;
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    // 1. Buildable circuiting.
+    CaseIsReal = false;
+    const double q1 = coil.TubesInFace / coil.FaceTubesPerCircuit;
+    const double q2 = coil.Rows * coil.FaceTubesPerCircuit;
+    CheckFault();
+    if (!NearlyWhole(q1) || !NearlyWhole(q2))
+        return 0;
+    CaseIsReal = true;
+
+    // 2. Conductivities.
+    coil.TubeK = Conductivity(TubeMaterialK, coil.TubeMaterial);
+    coil.FinK = Conductivity(FinMaterialK, coil.FinMaterial);
+
+    // 3. Half pitches, collar, fin density.
+    coil.HalfTransPitch = coil.TransPitch / 2;
+    coil.HalfLongPitch = coil.LongPitch / 2;
+    coil.CollarDia = 2 * coil.FinThk + coil.TubeOD;
+    coil.FinsPerMetre = coil.FinsPerInch / 0.0254;
+
+    // 4. Enlargement of a wavy fin surface.
+    const int finType = static_cast<int>(coil.FinType);
+    double waveFactor = 1;
+    if (finType == 2 || finType == 3 || finType == 5)
+        waveFactor = std::sqrt(coil.WaveLength * coil.WaveLength + coil.WaveHeight * coil.WaveHeight) / coil.WaveLength;
+
+    // 5. A single row has no longitudinal pitch of its own.
+    if (coil.Rows == 1)
+        coil.LongPitch = coil.TransPitch;
+
+    // 6. Barometric pressure.
+    air.Pressure = 101325 * std::pow(1 - 6.8753e-6 * air.Altitude / 0.3048, 5.2559);
+
+    // 7. Tubes passed by one circuit.
+    fluid.TubesPerCircuit = coil.Rows * coil.FaceTubesPerCircuit;
+
+    // 8. Fin spacing.
+    coil.FinSpacing = (1 - coil.FinsPerMetre * coil.FinThk) / coil.FinsPerMetre;
+    coil.FinPitch = coil.FinSpacing + coil.FinThk;
+
+    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here).
+    coil.CoilHeight = (coil.TubesInFace - 1) * coil.TransPitch + 2 * coil.HalfTransPitch;
+    coil.FaceArea = coil.CoilHeight * coil.TubeLength;
+    coil.FaceAreaFt2 = coil.FaceArea / (0.304812 * 0.304812);
+    air.FaceVelocityFpm = air.VolumeFlowCfm / coil.FaceAreaFt2;
+    air.VolumeFlow = 0.304812 * 0.304812 * 0.304812 * air.VolumeFlowCfm / 60;
+    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow;
+
+    // 10. Fluid state.
+    if (fluid.FluidIndex > 2) {
+        fluid.SatTemp = IsBlend(fluid) ? RefTbubble(fluid, fluid.InletPressure) : RefTsat(fluid, fluid.InletPressure);
+    } else {
+        fluid.SatTemp = fluid.InletTemp;
+        fluid.TwoPhase = 0;
+    }
+    fluid.Direction = air.InletDryBulb > fluid.SatTemp ? -1 : 1;
+    if (fluid.FluidIndex > 2) {
+        fluid.TwoPhase = 1;
+        if (air.InletDryBulb > fluid.SatTemp) {
+            // Evaporator.
+            fluid.Direction = -1;
+            fluid.InletTemp = fluid.SatTemp;
+            fluid.Superheat = 5;
+            fluid.SuperheatTemp = fluid.SatTemp + fluid.Superheat;
+        } else {
+            // Condensing refrigerant or steam.
+            fluid.Direction = 1;
+            fluid.SubcoolDP = 300;
+            coil.CircuitLength = fluid.TubesPerCircuit * coil.TubeLength;
+            fluid.DewTemp = IsBlend(fluid) ? RefTdew(fluid, fluid.InletPressure) : RefTsat(fluid, fluid.InletPressure);
+        }
+    }
+
+    // 11. Entering air.
+    air.InletHumRatio = HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb);
+    if (fluid.Direction < 0) {
+        air.CondensateFlow = 0.001 * air.MassFlow;
+        air.OutletHumRatio = 0.875 * air.InletHumRatio;
+    } else {
+        air.OutletHumRatio = air.InletHumRatio;
+    }
+    if (air.InletHumRatio < 0)
+        air.InletHumRatio = 0;
+    const double pv = air.InletHumRatio * air.Pressure / (0.622 + air.InletHumRatio);
+    air.InletRelHum = RelHumFromWetBulb(air.InletDryBulb, air.InletWetBulb);
+    air.InletDewPoint = pv > 0 ? DewPointFromHumRatio(air.InletHumRatio) : 0;
+
+    // 12. Face velocity.
+    air.FaceVelocity = air.MassFlow / (AirRho(air.InletDryBulb, air.Pressure) * coil.TubeLength * coil.CoilHeight);
+
+    // 13. Areas.
+    const double tubes = coil.Rows * coil.TubesInFace;
+    coil.Circuits = coil.TubesInFace / coil.FaceTubesPerCircuit;
+    coil.CoilDepth = (coil.Rows - 1) * coil.LongPitch + 2 * coil.HalfLongPitch;
+    coil.FinArea = 2 * coil.FinsPerMetre * coil.TubeLength
+                 * (coil.CoilDepth * coil.CoilHeight - Pi * coil.TubeOD * coil.TubeOD * tubes / 4);
+    coil.FinSurfaceArea = waveFactor * coil.FinArea;
+    coil.PrimeArea = Pi * coil.TubeOD * coil.TubeLength * tubes * (1 - coil.FinsPerMetre * coil.FinThk);
+    coil.OutsideArea = coil.FinSurfaceArea + coil.PrimeArea;
+    coil.TubeID = coil.TubeOD - 2 * coil.TubeThk;
+    coil.MinFlowArea = coil.TubeLength * coil.TubesInFace * (coil.TransPitch - coil.TubeOD)
+                     * (1 - coil.FinThk / coil.FinPitch);
+    air.MaxVelocity = air.VolumeFlow / coil.MinFlowArea;
+    coil.TubeInsideArea = 3.1416 * coil.TubeID * coil.TubeLength * tubes;
+    coil.HydraulicDia = 4 * coil.MinFlowArea * coil.Rows * coil.LongPitch / coil.OutsideArea;
+    coil.FinToInsideRatio = coil.FinSurfaceArea / coil.TubeInsideArea;
+
+    // 14. Tube inside.
+    if (coil.InsideTech == 1) {
+        const double alpha = coil.MicrofinAngle;
+        const double beta = coil.MicrofinTwistAngle;
+        const double h = coil.MicrofinHeight;
+        const double t = coil.MicrofinTipWidth;
+        const double n = coil.MicrofinNo;
+        const double p = Pi * coil.TubeID / n;
+        coil.MicrofinPitch = p;
+        coil.MicrofinGrooveWidth = p - t - 2 * h * std::tan(alpha / 2);
+        const double g = coil.MicrofinGrooveWidth;
+        coil.MicrofinMetalArea = (h + coil.TubeThk) * p - (g + p - t) * h / 2;
+        coil.MicrofinWettedPerimeter = 2 * h / std::cos(alpha / 2) + g + t;
+        coil.MicrofinFlowArea = Pi * coil.TubeOD * coil.TubeOD / 4 - n * coil.MicrofinMetalArea;
+        coil.InnerPerimeter = MicrofinPerimeter(coil);
+        coil.InsideHydraulicDia = 4 * coil.MicrofinFlowArea * std::cos(beta) / (n * coil.MicrofinWettedPerimeter);
+        coil.FlowArea = coil.MicrofinFlowArea * coil.Circuits;
+    } else {
+        coil.FlowArea = Pi * coil.TubeID * coil.TubeID * coil.Circuits / 4;
+        coil.InsideHydraulicDia = coil.TubeID;
+    }
+
+    // 15. Computed header sizes beside the user's (rating run only).
+    if (air.DesignRun == 0) {
+        const double userInlet = coil.InletHeaderDia;
+        const double userOutlet = coil.OutletHeaderDia;
+        HeaderSizing(fluid, air, coil);
+        coil.InletHeaderCalc = coil.InletHeaderDia;
+        coil.OutletHeaderCalc = coil.OutletHeaderDia;
+        coil.InletHeaderMin = coil.InletHeaderDia / 1.5;
+        coil.InletHeaderMax = coil.InletHeaderDia * 1.5;
+        coil.OutletHeaderMin = coil.OutletHeaderDia / 1.5;
+        coil.OutletHeaderMax = coil.OutletHeaderDia * 1.5;
+        coil.InletHeaderDia = userInlet;
+        coil.OutletHeaderDia = userOutlet;
+    }
+
+    // 16. Mass flux.
+    fluid.MassFlux = fluid.MassFlow / coil.FlowArea;
+
+    // 17. Starting state.
+    air.OutsideHtc = 85;
+    air.OutletDryBulb = air.InletDryBulb + 7.2 * fluid.Direction;
+    air.MeanTemp = air.InletDryBulb + 3.6 * fluid.Direction;
+    if (fluid.SatTemp * fluid.Direction < air.MeanTemp * fluid.Direction) {
+        // The first guess crossed the fluid temperature.
+        air.MeanTemp = air.InletDryBulb + (fluid.SatTemp - air.InletDryBulb) / 5;
+        air.OutletDryBulb = air.MeanTemp + (fluid.SatTemp - air.InletDryBulb) / 6;
+    }
+    if (fluid.TwoPhase == 1) {
+        fluid.OutletTemp = fluid.SatTemp;
+        fluid.MeanTemp = fluid.SatTemp;
+    } else {
+        fluid.MeanTemp = fluid.InletTemp - 3.6 * fluid.Direction;
+        fluid.OutletTemp = fluid.InletTemp - 7.2 * fluid.Direction;
+    }
+    UpdateCapacityRate(fluid);
+    air.TotalLoad = (fluid.InletTemp - fluid.OutletTemp) * fluid.CapacityRate * fluid.Direction;
+    air.SurfaceTemp = (3 * fluid.MeanTemp + air.MeanTemp) / 4;
+    air.TubeWallTemp = fluid.MeanTemp - 0.01 * fluid.Direction;
+    fluid.Pcrit = RefPcrit(fluid.FluidIndex);
+    fluid.GWP = RefGWP(fluid.FluidIndex);
+    fluid.ODP = RefODP(fluid.FluidIndex);
+    fluid.Tcrit = RefTcrit(fluid.FluidIndex);
+    fluid.MolarMass = RefMolarMass(fluid.FluidIndex);
+    air.WallTemp = 0;
+    air.ColburnJ = 0.01;
+    fluid.InsideHtc = 3000;
+    air.FinEfficiency = 0.75;
+    air.WetOutsideHtc = 100;
+    air.EvapAirHtc = 100;
+    air.CondensateLoading = 0.001;
+    air.WaterFilmThk = 0.000127;
+    fluid.TwoPhaseDP = 2000;
+    fluid.DesuperheatDP = 1000;
+    air.LatentLoad = 0;
+    coil.EvapSuperheatLength = 0;
+    fluid.LoadFactor = 1;
+    air.FirstWetPass = 1;
+
+    // 18. Mass-flux limits.
+    if (FluidKind == 1) {
+        const double P = fluid.InletPressure;
+        const double gmax = 2.4591e-16 * P * P * P - 3.9579e-10 * P * P + 0.00047 * P - 19 - 5.66e-23 * P * P * P * P;
+        if (fluid.MassFlux > gmax) {
+            CheckFault();
+            return -1;
+        }
+    } else if (FluidKind == 2) {
+        if (fluid.MassFlux > 600) {
+            CheckFault();
+            ErrorCode = -3;
+            return -3;
+        }
+        if (fluid.MassFlux < 30) {
+            CheckFault();
+            ErrorCode = -4;
+            return -4;
+        }
+    }
+    CheckFault();
+
+    // 19. Seeds of the condenser's pressure drops.
+    fluid.TwoPhaseDP = 2000;
+    fluid.DesuperheatDP = 1000;
+    fluid.IterationNo = 0;
+
+    // 20. Passes until the leaving air and fluid temperatures settle.
+    bool converged = false;
+    for (int pass = 1; pass <= MaxPasses && !converged; ++pass) {
+        fluid.IterationNo = pass;
+        for (int k = 1; k <= EvaluationsPerPass; ++k) {
+            const double previousAir = air.OutletDryBulb;
+            const double previousFluid = fluid.OutletTemp;
+            if (fluid.TwoPhase == 0)
+                fluid.MeanTemp = (fluid.InletTemp + fluid.OutletTemp) / 2;
+            air.MeanTemp = (air.OutletDryBulb + air.InletDryBulb) / 2;
+            fluid.Velocity = fluid.MassFlux / WaterRho(fluid.MeanTemp);
+            fluid.VelocityFps = fluid.Velocity / 0.304812;
+            UpdateCapacityRate(fluid);
+            air.MoistCp = WaterCp(fluid.MeanTemp) * air.InletHumRatio + AirCp(air.MeanTemp) * (1 - air.InletHumRatio);
+            const double rho = AirRho(air.MeanTemp, air.Pressure);
+            const double cp = AirCp(air.MeanTemp);
+            air.Diffusivity = AirK(air.MeanTemp) / (rho * cp);
+            air.KinViscosity = AirMu(air.MeanTemp) / rho;
+            air.Prandtl = air.KinViscosity / air.Diffusivity;
+            air.FinalPass = 0;
+            CoilHeatTransfer(fluid, air, coil);
+            CheckFault();
+            const double dF = std::fabs(previousFluid - fluid.OutletTemp);
+            const double dA = std::fabs(previousAir - air.OutletDryBulb);
+            if (dF < air.Tolerance && dA < air.Tolerance) {
+                converged = true;
+                break;
+            }
+        }
+    }
+    air.FinalPass = 1;
+    CoilHeatTransfer(fluid, air, coil);
+    CheckFault();
+
+    // 21. Bypass factor of a cooling coil.
+    if (HeatingMode == 0)
+        air.BypassFactor = BypassFactor(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb, air.OutletHumRatio,
+                                        air.OutletDryBulb, air.SensibleHeatRatio);
+
+    // 22. Two-phase end state.
+    if (fluid.TwoPhase == 1) {
+        if (fluid.Direction == -1) {
+            if (fluid.OutletQuality < 1)
+                fluid.OutletTemp = fluid.SatTemp;
+            fluid.SatTemp = (fluid.SatTemp + fluid.InletTemp) / 2;
+        } else {
+            if (fluid.InletTemp < fluid.DewTemp)
+                fluid.InletTemp = fluid.DewTemp;
+            fluid.SatTemp = (fluid.DewTemp + fluid.CondEndTemp) / 2;
+        }
+    }
+
+    // 23. No target bypass factor is supplied, so the leaving air is not corrected to one.
+
+    // 24. Zone lengths of the whole coil.
+    coil.EvapSuperheatLength *= coil.Circuits;
+    coil.EvapTwoPhaseLength *= coil.Circuits;
+    coil.TwoPhaseLength *= coil.Circuits;
+    coil.SuperheatLength *= coil.Circuits;
+    coil.SubcoolLength *= coil.Circuits;
+    coil.TotalTubeLength = coil.TubeLength * tubes;
+    CheckFault();
+    return 0;
+}

@@ -1,0 +1,618 @@
+// Condens: tube side of a condensing coil (steam or refrigerant), zone by zone
+// (desuperheating, condensing, subcooling), and its tube-side pressure drop.
+//
+// Each circuit is divided, in flow order, into a desuperheating zone (vapour above
+// saturation), a condensing zone (two-phase, marched in 100 quality steps) and a
+// subcooling zone (liquid). Lengths are per circuit; duties, coefficients and
+// pressure drops are written into the calculation records. SI throughout; the
+// property routines give latent heats in kJ/kg, hence the factors of 1000.
+#include "condens.h"
+
+#include "prop.h"
+
+#include <cmath>
+
+double CondQuality = 0;
+double CondLiquidRe = 0;
+double CondLiquidPr = 0;
+double CondXtt = 0;
+double CondResistance = 0;
+double CondEffectiveness = 0;
+double DesuperheatHtc = 0;
+double SubcoolHtc = 0;
+double SubcoolNtuTerm = 0;
+int32_t SubcoolPass = 0;
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double Gravity = 9.81;        // m/s2
+constexpr int CondensingSteps = 100;    // quality steps of the condensing march
+constexpr int MaxSubcoolPasses = 5;
+constexpr double EntryLoss = 1.6129032 * 1.6129032; // entry (or exit) loss coefficient
+
+// Correction factors c0 + c1 G on the condensation coefficient and the two-phase
+// pressure drop, by refrigerant (R-22, R-407c, R-134a, R-410a) and inside
+// surface (smooth, microfin).
+struct TCorrection {
+    double c0, c1;
+};
+constexpr TCorrection HtcCorrectionTable[4][2] = {
+    {{0.94, -0.0002}, {0.7686, 0.0001}},
+    {{1.002, -0.0004}, {0.8527, 0.001}},  // R-407c
+    {{1.0368, -0.0011}, {1.311, -0.0012}}, // R-134a
+    {{1.0, 0.0}, {1.2745, -0.0008}},      // R-410a
+};
+constexpr TCorrection DpCorrectionTable[4][2] = {
+    {{1.0, 0.0}, {1.0, 0.0}},
+    {{0.8283, -0.0006}, {0.9204, -0.0003}}, // R-407c
+    {{1.1287, -0.0011}, {0.9258, -0.0003}}, // R-134a
+    {{1.0, 0.0}, {1.1879, -0.0011}},       // R-410a
+};
+
+bool IsBlend(const TFluidRec& fluid) { return fluid.FluidIndex == 5 || fluid.FluidIndex == 7; }
+bool IsMicrofin(const TCoilRec& coil) { return coil.InsideTech == 1; }
+
+// c0 + c1 G from a table; 1.0 for a fluid without a row (steam).
+double Correction(const TCorrection (&table)[4][2], const TFluidRec& fluid, const TCoilRec& coil)
+{
+    if (fluid.FluidIndex < 4 || fluid.FluidIndex > 7)
+        return 1.0;
+    const TCorrection& c = table[fluid.FluidIndex - 4][IsMicrofin(coil) ? 1 : 0];
+    return c.c0 + c.c1 * fluid.MassFlux;
+}
+
+// Saturated properties at one temperature, taken once per condensing step.
+struct TSatProps {
+    double rhoL, rhoV; // kg/m3
+    double muL, muV;   // Pa s
+    double kL;         // W/(m K)
+    double cpL;        // J/(kg K)
+    double hfg;        // J/kg
+};
+
+TSatProps SatPropsAt(const TFluidRec& fluid, double T)
+{
+    TSatProps p;
+    p.rhoL = RefRhoL(fluid, T);
+    p.rhoV = RefRhoV(fluid, T);
+    p.muL = RefMuL(fluid, T);
+    p.muV = RefMuV(fluid, T);
+    p.kL = RefKL(fluid, T);
+    p.cpL = RefCpL(fluid, T);
+    p.hfg = RefHfg(fluid, T) * 1000;
+    return p;
+}
+
+// Lockhart-Martinelli parameter (turbulent-turbulent) at quality x.
+double MartinelliXtt(const TSatProps& p, double x)
+{
+    return std::pow((1 - x) / x, 0.9) * std::sqrt(p.rhoV / p.rhoL) * std::pow(p.muL / p.muV, 0.1);
+}
+
+// Dimensionless vapour velocity of the whole mass flux.
+double VelocityNumber(const TSatProps& p, double G, double Di)
+{
+    return G / std::sqrt(Gravity * Di * p.rhoV * (p.rhoL - p.rhoV));
+}
+
+// Frictional gradient of the vapour flowing alone, Pa/m (Blasius form).
+double VapourOnlyFriction(const TSatProps& p, double G, double Di, double x)
+{
+    const double ReV = G * x * Di / p.muV;
+    return 0.092 * (G * x) * (G * x) / (std::pow(ReV, 0.2) * p.rhoV * Di);
+}
+
+// Homogeneous two-phase specific volume, m3/kg.
+double HomogeneousSpecVol(const TSatProps& p, double x)
+{
+    return 1 / p.rhoL + x * (1 / p.rhoV - 1 / p.rhoL);
+}
+
+// Smith's void fraction with entrainment ratio K = 0.4.
+double SmithAlpha(const TSatProps& p, double x)
+{
+    const double K = 0.4;
+    const double r = (1 - x) / x;
+    const double e = K + (1 - K) * std::sqrt((p.rhoL / p.rhoV + K * r) / (1 + K * r));
+    return 1 / (1 + (p.rhoV / p.rhoL) * r * e);
+}
+
+// Inside wall temperature seen by the condensate film; a wall not clearly below
+// the saturation temperature is put a tenth of the air-to-fluid difference below it.
+double FilmWallTemp(const TAirRec& air, double Ts)
+{
+    double Tw = air.TubeWallTemp;
+    if (Tw + 0.2 > Ts)
+        Tw = Ts - std::fabs(air.MeanTemp - Ts) / 10;
+    return Tw;
+}
+
+// State of one condensing step: quality, saturation temperature and properties,
+// and the two-phase groups that the coefficient and the pressure drop share.
+struct TCondStep {
+    double x;
+    double Ts;
+    TSatProps p;
+    double Xtt;
+    double Jg;
+    double PhiSmooth; // smooth-tube two-phase multiplier 1 + 0.5 Jg^0.75 Xtt^0.35
+};
+
+TCondStep MakeStep(const TFluidRec& fluid, const TCoilRec& coil, double x, double Ts)
+{
+    TCondStep s;
+    s.x = x;
+    s.Ts = Ts;
+    s.p = SatPropsAt(fluid, Ts);
+    s.Xtt = MartinelliXtt(s.p, x);
+    s.Jg = VelocityNumber(s.p, fluid.MassFlux, coil.TubeID);
+    s.PhiSmooth = 1 + 0.5 * std::pow(s.Jg, 0.75) * std::pow(s.Xtt, 0.35);
+    return s;
+}
+
+// Smooth-tube condensation after Dobson and Chato: film (gravity-driven) and
+// forced-convection Nusselt numbers combined as a vector sum. prFactor is
+// 1 + 0.6 CondLiquidPr^0.8.
+double SmoothCondensationHtc(const TAirRec& air, const TCoilRec& coil, const TCondStep& s, double prFactor)
+{
+    const TSatProps& p = s.p;
+    const double x = s.x;
+    const double Di = coil.TubeID;
+    const double alpha = SmithAlpha(p, x);
+    const double sa = std::sqrt(alpha);
+    const double F1 = alpha + (10 * (std::pow(1 - alpha, 0.1) - 1) + 0.00017 * CondLiquidRe) * sa * (1 - sa);
+    const double Ga = p.rhoL * p.rhoL * Gravity * Di * Di * Di / (p.muL * p.muL);
+    const double Tw = FilmWallTemp(air, s.Ts);
+    const double Ja = p.cpL * (s.Ts - Tw) / p.hfg;
+    double NuF = 0.725 * F1 * std::pow(Ga * CondLiquidPr / Ja, 0.25);
+    if (NuF == 0)
+        NuF = 300;
+    const double NuC = 0.0152 * prFactor * s.PhiSmooth / s.Xtt * std::pow((1 - x) * CondLiquidRe, 0.77);
+    return p.kL * std::sqrt(NuF * NuF + NuC * NuC) / Di;
+}
+
+// Microfin-tube condensation after Yu and Koyama's form, on the inside hydraulic
+// diameter. prTerm is CondLiquidPr^0.393.
+double MicrofinHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, const TCondStep& s,
+                   double prTerm)
+{
+    const TSatProps& p = s.p;
+    const double x = s.x;
+    const double Ts = s.Ts;
+    const double Dh = coil.InsideHydraulicDia;
+    const double P = IsBlend(fluid) ? (RefPbubble(fluid, Ts) + RefPdew(fluid, Ts)) / 2 : RefPsat(fluid, Ts);
+    const double pr = P / RefPcrit(fluid.FluidIndex);
+    const double Sv = (1 / p.rhoV - 1 / p.rhoL) / ((1 - x) / p.rhoL + x / p.rhoV);
+    const double ReLh = fluid.MassFlux * Dh / p.muL;
+    const double Tw = FilmWallTemp(air, Ts);
+    const double J = p.hfg / (std::fabs(Ts - Tw) * p.cpL);
+    const double Nu = 2.256 * std::pow(ReLh, 0.303) * std::pow(J, 0.232 * x) * prTerm
+                    * std::pow(pr, -0.578 * x * x) * std::pow(-std::log10(pr), -0.474 * x * x)
+                    * std::pow(Sv, 2.531 * x);
+    return p.kL * Nu / Dh;
+}
+
+// Single-phase forced convection with the property-ratio factor phi (taken twice).
+double SinglePhaseHtc(double k, double Di, double Pr, double Re, double phi)
+{
+    return 0.0225 * (k / Di) * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
+         * std::exp(-0.0225 * std::log(Pr) * std::log(Pr)) * phi * phi;
+}
+
+// --- Pressure-drop terms -----------------------------------------------------
+
+// Fanning friction factor of a smooth tube (Filonenko form).
+double FanningFriction(double Re)
+{
+    const double d = 1.58 * std::log(Re) - 3.28;
+    return 1 / (d * d);
+}
+
+// Loss coefficient of one return bend.
+double BendLoss(const TCoilRec& coil)
+{
+    const double r = coil.TransPitch / (2 * coil.TubeOD);
+    return 0.107 * r * r - 0.4256 * r + 0.6138;
+}
+
+// Whole return bends in a zone of the given length.
+double BendCount(const TCoilRec& coil, double length) { return std::trunc(length / coil.TubeLength); }
+
+double InletHeaderTerm(const TCoilRec& coil, double f)
+{
+    return 4 * f * (coil.Circuits + 1) * coil.TransPitch / coil.InletHeaderDia - 2 * SubcoolNtuTerm;
+}
+
+double OutletHeaderTerm(const TCoilRec& coil, double f)
+{
+    return 4 * f * (coil.Circuits + 1) * coil.TransPitch / coil.OutletHeaderDia + 2 * SubcoolNtuTerm;
+}
+
+} // namespace
+
+double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil)
+{
+    return Correction(HtcCorrectionTable, fluid, coil);
+}
+
+double DpCorrection(const TFluidRec& fluid, const TCoilRec& coil)
+{
+    return Correction(DpCorrectionTable, fluid, coil);
+}
+
+double CondensingEffectiveness(const TFluidRec&, const TAirRec& air, const TCoilRec& coil)
+{
+    const double Ca = air.MoistCp * air.MassFlow;
+    const double NTU = coil.InsideArea / (CondResistance * Ca);
+    CondEffectiveness = 1 - std::exp(-NTU);
+    return CondEffectiveness;
+}
+
+double CondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
+{
+    const TCondStep s = MakeStep(fluid, coil, CondQuality, fluid.SatTemp);
+    CondXtt = s.Xtt;
+    return SmoothCondensationHtc(air, coil, s, 1 + 0.6 * std::pow(CondLiquidPr, 0.8));
+}
+
+double MicrofinCondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
+{
+    const TCondStep s = MakeStep(fluid, coil, CondQuality, fluid.SatTemp);
+    return MicrofinHtc(fluid, air, coil, s, std::pow(CondLiquidPr, 0.393));
+}
+
+double MixtureSpecVol(const TFluidRec& fluid, double x)
+{
+    const double T = fluid.SatTemp;
+    const double rhoL = RefRhoL(fluid, T);
+    return 1 / rhoL + x * (1 / RefRhoV(fluid, T) - 1 / rhoL);
+}
+
+double AirLMTD(const TFluidRec& fluid, const TAirRec& air)
+{
+    const double Ta = air.MeanTemp;
+    return (fluid.SuperheatTemp - fluid.SatTemp)
+         / std::log((fluid.SuperheatTemp - Ta) / (fluid.SatTemp - Ta));
+}
+
+double SmithVoidFraction(const TFluidRec& fluid, double x, double T)
+{
+    TSatProps p{};
+    p.rhoL = RefRhoL(fluid, T);
+    p.rhoV = RefRhoV(fluid, T);
+    return SmithAlpha(p, x);
+}
+
+double VapourVelocityNumber(const TFluidRec& fluid, const TCoilRec& coil)
+{
+    TSatProps p{};
+    p.rhoL = RefRhoL(fluid, fluid.SatTemp);
+    p.rhoV = RefRhoV(fluid, fluid.SatTemp);
+    return VelocityNumber(p, fluid.MassFlux, coil.TubeID);
+}
+
+double TwoPhaseFriction(const TFluidRec& fluid, const TCoilRec& coil, double x)
+{
+    TSatProps p{};
+    p.rhoV = RefRhoV(fluid, fluid.SatTemp);
+    p.muV = RefMuV(fluid, fluid.SatTemp);
+    return VapourOnlyFriction(p, fluid.MassFlux, coil.TubeID, x);
+}
+
+void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const double G = fluid.MassFlux;
+    const double Di = coil.TubeID;
+    fluid.SuperheatTemp = fluid.InletTemp;
+    const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
+
+    const double Tm = (fluid.SuperheatTemp + fluid.SatTemp) / 2;
+    const double muV = RefMuV(fluid, Tm);
+    const double ReV = G * Di / muV;
+    const double phi = std::pow(muV / RefMuV(fluid, air.TubeWallTemp), 0.18);
+    const double cpV = RefCpV(fluid, fluid.SatTemp);
+    const double kV = RefKV(fluid, Tm);
+    const double PrV = muV * cpV / kV;
+    const double h = SinglePhaseHtc(kV, Di, PrV, ReV, phi);
+    DesuperheatHtc = ((35 * h + fluid.CondensingHtc) / 34) * Ft;
+
+    const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
+                      + coil.TubeOD / (DesuperheatHtc * Di);
+    fluid.DesuperheatDuty = cpV * fluid.MassFlow * (fluid.SuperheatTemp - fluid.SatTemp);
+    const double area = fluid.DesuperheatDuty / (AirLMTD(fluid, air) * (1 / invU));
+    coil.SuperheatLength = area / (Pi * coil.TubeOD * coil.Circuits);
+    coil.RemainingLength = fluid.TubesPerCircuit * coil.TubeLength - coil.SuperheatLength;
+    if (coil.SuperheatLength > 0)
+        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, Tm);
+}
+
+void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const bool steam = fluid.FluidIndex == 3;
+    const bool blend = IsBlend(fluid);
+    const bool microfin = IsMicrofin(coil);
+    const double G = fluid.MassFlux;
+    const double Di = coil.TubeID;
+
+    // Shah's reduced-pressure term, steam only.
+    const double prSteam = steam ? std::pow(RefPsat(fluid, fluid.SatTemp) / RefPcrit(3), 0.38) : 0.0;
+
+    coil.TwoPhaseLength = 0;
+    const double dx = 1.0 / CondensingSteps;
+    CondQuality = 1 - dx / 2; // each step is taken at its mid quality
+    double sumHL = 0;         // coefficient times length
+    double sumDP = 0;         // pressure drop before correction
+    fluid.OutletQuality = 0.1;
+
+    if (blend) {
+        fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
+        fluid.CondBubbleTemp = RefTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
+        fluid.CondMeanTemp = (fluid.CondDewTemp + fluid.CondBubbleTemp) / 2;
+        fluid.SatTemp = fluid.CondMeanTemp;
+    }
+
+    // Latent duty of one quality step (all circuits) times the circuit length:
+    // divided by the heat rate of the whole coil it gives the step's length per circuit.
+    const double T0 = fluid.SatTemp;
+    const double Qs = RefHfg(fluid, T0) * 1000 * fluid.MassFlow * dx * coil.CircuitLength;
+    CondLiquidPr = RefCpL(fluid, T0) * RefMuL(fluid, T0) / RefKL(fluid, T0);
+
+    // Constant over the march.
+    const double prFactor = steam ? std::pow(CondLiquidPr, 0.4)
+                          : microfin ? std::pow(CondLiquidPr, 0.393)
+                                     : 1 + 0.6 * std::pow(CondLiquidPr, 0.8);
+    const double dpCorrection = DpCorrection(fluid, coil);
+    const double htcFactor = steam ? 1.0
+                           : microfin ? coil.InnerPerimeter / (Pi * Di) * HtcCorrection(fluid, coil)
+                                      : HtcCorrection(fluid, coil);
+    const double airResistance = coil.InsideArea / (air.OutsideHtc * air.FinEfficiency * coil.OutsideArea);
+    const double Ca = air.MoistCp * air.MassFlow;
+
+    for (int step = 1; step <= CondensingSteps; ++step) {
+        const double x = CondQuality;
+
+        // Local saturation temperature at the pressure reached so far.
+        const double p = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+        if (blend) {
+            fluid.CondBubbleTemp = RefTbubble(fluid, p);
+            fluid.SatTemp = fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x);
+        } else {
+            fluid.SatTemp = RefTsat(fluid, p);
+        }
+        const double Ts = fluid.SatTemp;
+        const TCondStep s = MakeStep(fluid, coil, x, Ts);
+        CondXtt = s.Xtt;
+
+        // Coefficient of the step.
+        double h;
+        if (steam) {
+            // Shah's correlation on the all-liquid Dittus-Boelter coefficient.
+            const double ReL = G * Di / s.p.muL;
+            const double hL = 0.023 * (s.p.kL / Di) * prFactor * std::pow(ReL, 0.8);
+            h = hL * (std::pow(1 - x, 0.8) + 3.8 * std::pow(x, 0.76) * std::pow(1 - x, 0.04) / prSteam);
+        } else if (microfin) {
+            h = MicrofinHtc(fluid, air, coil, s, prFactor) * htcFactor;
+        } else {
+            h = SmoothCondensationHtc(air, coil, s, prFactor) * htcFactor;
+        }
+
+        // Length of the step.
+        CondResistance = 1 / h + airResistance;
+        const double eps = CondensingEffectiveness(fluid, air, coil);
+        const double dL = Qs / (eps * Ca * std::fabs(Ts - air.InletDryBulb));
+        coil.TwoPhaseLength += dL;
+        sumHL += h * dL;
+
+        // Pressure drop of the step.
+        if (steam || !microfin) {
+            const double gV = VapourOnlyFriction(s.p, G, Di, x);
+            const double Phi = microfin ? 1.1 + 1.3 * std::pow(s.Jg * s.Xtt, 0.35) : s.PhiSmooth;
+            sumDP += steam ? Phi * Phi * gV * dL / 2 : Phi * Phi * gV * dL;
+        } else {
+            // Microfin refrigerant: friction and momentum change over the step.
+            const double Dh = coil.InsideHydraulicDia;
+            const double Kf = s.p.hfg * dx / (Gravity * dL);
+            const double ReLh = G * Dh / s.p.muL;
+            const double f = 0.00506 * std::pow(ReLh, -0.0951) * std::pow(Kf, 0.1554);
+            const double vLow = HomogeneousSpecVol(s.p, x - dx / 2);
+            const double vHigh = HomogeneousSpecVol(s.p, x + dx / 2);
+            sumDP += G * G * (f * dL * (vHigh + vLow) / Dh + (vLow - vHigh));
+        }
+
+        CondQuality = x - dx;
+
+        if (coil.TwoPhaseLength >= coil.RemainingLength) {
+            // The condensing zone fills the rest of the circuit.
+            fluid.OutletQuality = step == CondensingSteps
+                ? (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength
+                : CondQuality + dx;
+            if (fluid.OutletQuality > 0.2)
+                ErrorCode = -3;
+            coil.TwoPhaseLength = coil.RemainingLength;
+            break;
+        }
+        fluid.OutletQuality = 0;
+    }
+
+    fluid.CondEndTemp = fluid.SatTemp;
+    fluid.CondensingHtc = coil.TwoPhaseLength > 0 ? sumHL / coil.TwoPhaseLength : 3000;
+    fluid.TwoPhaseDuty = RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
+                       * (1 - fluid.OutletQuality) * 1000;
+    fluid.TwoPhaseDP = dpCorrection * sumDP;
+}
+
+double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
+                              double UA, double* cmin)
+{
+    // Refrigerant mixed, air unmixed; the air stream is the share of the face
+    // that the zone's tubes occupy.
+    const double Cf = RefCpL(fluid, fluid.SatTemp) * fluid.MassFlow;
+    const double Az = std::fmin(coil.TubeLength, coil.SubcoolLength) * coil.Circuits * coil.TransPitch;
+    const double Ca = air.MoistCp * air.MassFlow * Az / coil.FaceArea;
+    double Cmin, t, eps;
+    if (Ca > Cf) {
+        Cmin = Cf;
+        const double Cr = Cf / Ca;
+        const double NTU = UA / Cmin;
+        t = (1 - std::exp(-NTU * Cr)) / Cr;
+        eps = 1 - std::exp(-t);
+    } else {
+        Cmin = Ca;
+        const double Cr = Ca / Cf;
+        const double NTU = UA / Cmin;
+        t = Cr * (1 - std::exp(-NTU));
+        eps = (1 / Cr) * (1 - std::exp(-t));
+    }
+    SubcoolNtuTerm = t;
+    CondEffectiveness = eps;
+    if (cmin)
+        *cmin = Cmin;
+    return eps;
+}
+
+void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const double G = fluid.MassFlux;
+    const double Di = coil.TubeID;
+    const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
+    const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
+
+    // Constant over the passes.
+    const double Ts = fluid.SatTemp;
+    const double cpL = RefCpL(fluid, Ts);
+    const double nuAir = RefNuL(fluid, air.MeanTemp);
+    const double airResistance = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio);
+    const double Cf = cpL * fluid.MassFlow;
+
+    fluid.SubcoolOutTemp = Ts - 4;
+    SubcoolPass = 1;
+    for (;;) {
+        const double Tm = (Ts + fluid.SubcoolOutTemp) / 2;
+        const double muL = RefMuL(fluid, Tm);
+        const double kL = RefKL(fluid, Tm);
+        const double ReL = G * Di / muL;
+        const double phi = std::pow(RefRhoL(fluid, Tm) * nuAir / muL, 0.18);
+        CondLiquidPr = cpL * muL / kL;
+        SubcoolHtc = SinglePhaseHtc(kL, Di, CondLiquidPr, ReL, phi) * Ft;
+
+        const double invU = coil.TubeOD / (SubcoolHtc * Di) + airResistance;
+        coil.SubcoolLength = coil.RemainingLength - coil.TwoPhaseLength;
+        if (coil.SubcoolLength > circuitLength / 3)
+            ErrorCode = -4;
+        const double UA = Pi * coil.TubeOD * coil.SubcoolLength * coil.Circuits / invU;
+
+        double Cmin = 0;
+        const double eps = CrossflowEffectiveness(fluid, air, coil, UA, &Cmin);
+        fluid.SubcoolDuty = eps * Cmin * std::fabs(Ts - air.InletDryBulb);
+
+        double outTemp = Ts - fluid.SubcoolDuty / Cf;
+        if (!(outTemp > air.InletDryBulb))
+            outTemp = air.InletDryBulb + 1;
+        const double change = std::fabs(outTemp - fluid.SubcoolOutTemp);
+        fluid.SubcoolOutTemp = outTemp;
+        fluid.OutletTemp = outTemp;
+
+        if (coil.SubcoolLength > 0)
+            fluid.SubcoolDP = LiquidZoneDP(fluid, coil, Tm);
+
+        if (change < air.Tolerance || SubcoolPass >= MaxSubcoolPasses)
+            break;
+        ++SubcoolPass;
+    }
+}
+
+void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
+    CondLiquidRe = fluid.MassFlux * coil.TubeID / RefMuL(fluid, fluid.SatTemp);
+
+    // Desuperheating zone.
+    if (fluid.InletTemp > fluid.SatTemp) {
+        DesuperheatingZone(fluid, air, coil);
+    } else {
+        fluid.DesuperheatDP = 0;
+        coil.SuperheatLength = 0;
+        fluid.DesuperheatDuty = 0;
+        coil.RemainingLength = circuitLength;
+        DesuperheatHtc = 0;
+    }
+
+    // Condensing zone.
+    if (circuitLength > coil.SuperheatLength) {
+        CondensingZone(fluid, air, coil);
+    } else {
+        // The vapour needs the whole circuit to desuperheat: nothing condenses.
+        // The condensing zone's results of an earlier evaluation must not carry
+        // into this one's load, pressure drop and outlet state.
+        coil.TwoPhaseLength = 0;
+        coil.SuperheatLength = circuitLength;
+        ErrorCode = -3;
+        fluid.TwoPhaseDuty = 0;
+        fluid.TwoPhaseDP = 0;
+        fluid.OutletQuality = 1;
+        fluid.CondEndTemp = fluid.SatTemp;
+    }
+
+    // Subcooling zone.
+    if (circuitLength > coil.TwoPhaseLength + coil.SuperheatLength + 0.001) {
+        SubcoolingZone(fluid, air, coil);
+        fluid.PressureDrop = CondenserDP(fluid, coil);
+    } else {
+        coil.SubcoolLength = 0;
+        fluid.SubcoolDuty = 0;
+        SubcoolHtc = 0;
+        fluid.SubcoolDP = 0;
+        fluid.PressureDrop = CondenserDP(fluid, coil);
+        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+        fluid.OutletTemp = fluid.CondEndTemp;
+        fluid.SubcoolOutTemp = fluid.FluidIndex < 5 ? RefTsat(fluid, fluid.OutletPressure) : fluid.CondEndTemp;
+    }
+
+    if (air.FinalPass == 1)
+        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+
+    air.TotalLoad = fluid.SubcoolDuty + fluid.DesuperheatDuty + fluid.TwoPhaseDuty;
+    fluid.InsideHtc = (fluid.CondensingHtc * coil.TwoPhaseLength + DesuperheatHtc * coil.SuperheatLength
+                       + SubcoolHtc * coil.SubcoolLength)
+                    / (coil.TwoPhaseLength + coil.SuperheatLength + coil.SubcoolLength);
+}
+
+// --- Tube-side pressure drop ---------------------------------------------------
+
+double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T)
+{
+    const double G = fluid.MassFlux;
+    const double Fv = IsMicrofin(coil) ? 1.125 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
+    const double Fg = 8.375e-5 * G + 1.2308;
+    const double f = FanningFriction(G * coil.TubeID / RefMuV(fluid, T));
+    const double Ke = fluid.FluidIndex == 3 ? 0.0 : EntryLoss;
+    double K = BendLoss(coil) * BendCount(coil, coil.SuperheatLength) + 4 * f * coil.SuperheatLength / coil.TubeID
+             + Ke + InletHeaderTerm(coil, f);
+    if (K < 0)
+        K = 1.0;
+    return G * G * K / (2 * RefRhoV(fluid, T)) * Fg * Fv;
+}
+
+double LiquidZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T)
+{
+    const double G = fluid.MassFlux;
+    const double f = FanningFriction(G * coil.TubeID / RefMuL(fluid, T));
+    const double K = BendLoss(coil) * BendCount(coil, coil.SubcoolLength) + 4 * f * coil.SubcoolLength / coil.TubeID
+                   + EntryLoss + OutletHeaderTerm(coil, f);
+    return 4 * K * G * G / (2 * RefRhoL(fluid, T));
+}
+
+double CondenserDP(const TFluidRec& fluid, const TCoilRec& coil)
+{
+    const double G = fluid.MassFlux;
+    const double T = fluid.SatTemp;
+    // Header terms of a missing zone: Fanning factor of the liquid Reynolds number
+    // of the two-phase zone, G Di / muL(SatTemp).
+    const double f = FanningFriction(G * coil.TubeID / RefMuL(fluid, T));
+    const double inletTerms = coil.SuperheatLength > 0 ? 0.0 : EntryLoss + InletHeaderTerm(coil, f);
+    const double outletTerms = coil.SubcoolLength > 0 ? 0.0 : EntryLoss + OutletHeaderTerm(coil, f);
+    const double K = BendLoss(coil) * BendCount(coil, coil.TwoPhaseLength) + inletTerms + outletTerms;
+    const double rhoMean = (RefRhoL(fluid, T) + RefRhoV(fluid, T)) / 2;
+    return (fluid.TwoPhaseDP + K * G * G / (2 * rhoMean)) + fluid.DesuperheatDP + fluid.SubcoolDP;
+}

@@ -1,0 +1,39 @@
+// Condens: tube side of a condensing coil (steam or refrigerant), zone by zone
+// (desuperheating, condensing, subcooling), and its tube-side pressure drop.
+#pragma once
+
+#include "records.h"
+
+// Working values shared by the routines of this module (one calculation at a time).
+extern double CondQuality;       // vapour quality of the current condensing step
+extern double CondLiquidRe;      // liquid Reynolds number G Di / muL(SatTemp)
+extern double CondLiquidPr;      // liquid Prandtl number
+extern double CondXtt;           // Lockhart-Martinelli parameter of the current step
+extern double CondResistance;    // 1/U of the current step
+extern double CondEffectiveness; // effectiveness of the last effectiveness routine
+extern double DesuperheatHtc;    // coefficient of the desuperheating zone, 0 when absent
+extern double SubcoolHtc;        // coefficient of the subcooling zone, 0 when absent
+extern double SubcoolNtuTerm;    // exponent term t of the last CrossflowEffectiveness
+extern int32_t SubcoolPass;      // pass counter of SubcoolingZone
+
+double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil);
+double DpCorrection(const TFluidRec& fluid, const TCoilRec& coil);
+double CondensingEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
+double CondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
+double MicrofinCondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
+double MixtureSpecVol(const TFluidRec& fluid, double x);
+double AirLMTD(const TFluidRec& fluid, const TAirRec& air);
+double SmithVoidFraction(const TFluidRec& fluid, double x, double T);
+double VapourVelocityNumber(const TFluidRec& fluid, const TCoilRec& coil);
+double TwoPhaseFriction(const TFluidRec& fluid, const TCoilRec& coil, double x);
+void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+// Leaves the smaller capacity rate of the zone in *cmin when given.
+double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
+                              double UA, double* cmin = nullptr);
+void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+
+double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T);
+double LiquidZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T);
+double CondenserDP(const TFluidRec& fluid, const TCoilRec& coil);

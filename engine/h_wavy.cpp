@@ -1,0 +1,59 @@
+// H_Wavy: Colburn j and Fanning f factors of the herringbone wavy fin.
+//
+// Power-law fits in the collar-diameter Reynolds number and the fin geometry
+// (after Wang, Jang and Chiou, herringbone wavy fin-and-tube surfaces). The
+// factors extrapolate silently outside the geometry and Reynolds range of the fits.
+#include "h_wavy.h"
+
+#include <cmath>
+
+// Colburn j factor. Re = ReDc. For one and two rows the fit takes a row factor
+// that depends on the flow regime (Re >= 1000 or below); three rows and more
+// take the fit as it stands.
+double HWavyJ(const TAirRec& air, const TCoilRec& coil)
+{
+    const double re = air.ReDc;
+    const double dc = coil.CollarDia;
+    const double fs = coil.FinSpacing;
+    const double xf = coil.WaveLength;
+    const double pd = coil.WaveHeight;
+
+    double j = 0.394 * std::pow(re, -0.357) * std::pow(coil.TransPitch / coil.LongPitch, -0.272)
+             * std::pow(fs / dc, -0.205) * std::pow(xf / pd, -0.558) * std::pow(pd / fs, -0.133);
+
+    const double n = coil.Rows;
+    if (n < 3.0) {
+        if (re >= 1000.0)
+            j *= 0.978 - 0.01 * n;
+        else
+            j *= 1.35 - 0.162 * n;
+    }
+    return j;
+}
+
+// Fanning friction factor. L = ln(OutsideArea / PrimeArea), the log of the
+// ratio of the whole air-side surface to the exposed tube surface.
+double HWavyF(const TAirRec& air, const TCoilRec& coil)
+{
+    const double re = air.ReDc;
+    const double fp = coil.FinPitch;
+    const double pl = coil.LongPitch;
+    const double pdXf = coil.WaveHeight / coil.WaveLength;
+    const double fpPl = fp / pl;
+    const double l = std::log(coil.OutsideArea / coil.PrimeArea);
+
+    const double f1 = 0.4604 - 0.01336 * std::pow(fpPl, 0.58) * l * std::pow(pdXf, -1.5);
+    const double f2 = 3.247 * std::pow(fp / coil.TransPitch, 1.4) * l;
+    const double f3 = -20.113 / std::log(re);
+
+    return 0.01915 * std::pow(re, f1) * std::pow(pdXf, f2) * std::pow(fpPl, f3) * std::pow(l, -5.35)
+         * std::pow(coil.HydraulicDia / coil.CollarDia, 1.3796) * std::pow(coil.Rows, -0.0916);
+}
+
+// j on every evaluation; f only on the final one, where the pressure drop needs it.
+void HWavyCorrelation(TAirRec& air, const TCoilRec& coil)
+{
+    air.ColburnJ = HWavyJ(air, coil);
+    if (air.FinalPass == 1)
+        air.FrictionF = HWavyF(air, coil);
+}

@@ -1,0 +1,472 @@
+// prop: thermophysical properties of steam, the four refrigerants, liquid water and dry air.
+//
+// Every fit below is a polynomial sum c0 + c1 x + c2 x^2 + ... whose coefficients
+// sit in a constant table, one row per fluid index, c0 first. The sum is taken in
+// ascending powers and accumulated from 0; x^i is an integral power (a running
+// product), so negative temperatures need no special care.
+//
+// A fluid index without a row in a table (1 water, 2 glycol solution, anything
+// outside 1..7, and 3 and 4 in the dew and bubble tables) gives 0 from every
+// routine; no table is ever read outside its bounds.
+#include "prop.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Fluid indexes of the saturated-state tables.
+constexpr int32_t Steam = 3;
+constexpr int32_t R407c = 5;
+constexpr int32_t R410a = 7;
+
+// First fluid index of the saturated-state tables (steam) and of the dew and
+// bubble tables (R-407c).
+constexpr int32_t SatFirst = 3;
+constexpr int32_t BlendFirst = 5;
+
+// ---------------------------------------------------------------------------
+// Saturated states, x = T in degC unless stated. Rows: 3 Steam, 4 R-22,
+// 5 R-407c, 6 R-134a, 7 R-410a.
+
+// Liquid specific heat, kJ/(kg K) (the routine scales by 1000).
+constexpr double RefCpLCoef[5][5] = {
+    //  c0         c1            c2            c3         c4
+    { 4.334063, -0.003126803, 1.976001e-05, 0,        0          },  // 3
+    { 1.1701,    0.0026172,   2.0832e-05,   1.18e-07, 4.9675e-09 },  // 4
+    { 1.4,       0.00397,     3.14e-05,     9.14e-07, 0          },  // 5
+    { 1.327,     0.005509,    0,            0,        0          },  // 6
+    { 1.603,     0.005727,    9.903e-05,    1.855e-06, 0         },  // 7
+};
+
+// Vapour specific heat, J/(kg K).
+constexpr double RefCpVCoef[5][5] = {
+    //  c0         c1         c2           c3            c4
+    { 1671.18,   4.6702,   -0.02801457, 0.000169722, 0           },  // 3
+    { 711.67,    3.6418,    0.051867,   0.00045538,  0           },  // 4
+    { 836.51,    2.9326,    0.0842264,  -0.0021836,  4.14625e-05 },  // 5
+    { 883.6935,  4.30576,   0.0219328,  0.000281361, 4.589447e-06 }, // 6
+    { 982,       16.28333,  -0.305,     0.00866667,  0           },  // 7
+};
+
+// Vapour conductivity, W/(m K).
+constexpr double RefKVCoef[5][4] = {
+    //  c0           c1            c2             c3
+    { 0.02336912, -3.70794e-05, 5.236389e-07, 0           },  // 3
+    { 0.0094327,  5.8e-05,      0,            0           },  // 4
+    { 0.01198,    9.2e-05,      -2.43e-07,    2.14e-08    },  // 5
+    { 0.0117887,  8.58972e-05,  7.838278e-08, 4.49681e-09 },  // 6
+    { 0.01294,    8.85e-05,     -8.14e-07,    5.29e-08    },  // 7
+};
+
+// Liquid conductivity, W/(m K).
+constexpr double RefKLCoef[5][4] = {
+    //  c0           c1           c2             c3
+    { 0.55663274, 0.002088717, -9.265651e-06, 7.63681e-09 },  // 3
+    { 0.100425,   -0.0005,     0,             0           },  // 4
+    { 0.0934,     -0.000333,   2.23e-07,      -1.42e-08   },  // 5
+    { 0.09537,    -0.000517,   0,             0           },  // 6
+    { 0.1001,     -0.000471,   6.86e-07,      -1.29e-08   },  // 7
+};
+
+// Vapour dynamic viscosity, micro Pa s (the routine scales by 1e-6).
+constexpr double RefMuVCoef[5][5] = {
+    //  c0         c1           c2             c3             c4
+    { 8.027314, 0.03823757, 4.883415e-05, -3.977773e-07, 7.520333e-10 },  // 3
+    { 11.6386,  0.044,      0,            0,             0            },  // 4
+    { 11.86,    0.0536,     -0.000355,    1.84e-05,      0            },  // 5
+    { 10.943,   0.04614437, 9.7788e-05,   1.6511e-06,    2.039554e-08 },  // 6
+    { 12.1,     0.0833,     0.000147,     -4.67e-05,     1.08e-06     },  // 7
+};
+
+// Liquid dynamic viscosity, micro Pa s (the routine scales by 1e-6).
+constexpr double RefMuLCoef[5][4] = {
+    //  c0         c1          c2            c3
+    { 782.5148, -7.876357, 0.03353405,  -5.179811e-05 },  // 3
+    { 235.832,  -0.159654, 0.000678571, 0             },  // 4
+    { 218,      -2.8,      0.022,       -0.000138     },  // 5
+    { 267.67,   -3.6494,   0.039304,    -0.0002191    },  // 6
+    { 166,      -2.25,     0.0181,      -9.2e-05      },  // 7
+};
+
+// Vapour density, kg/m3.
+constexpr double RefRhoVCoef[5][4] = {
+    //  c0          c1           c2              c3
+    { -3.383877, 0.09102125, -0.0008517007, 3.387923e-06 },  // 3
+    { 21.4447,   0.500289,   0.0160163,     0            },  // 4
+    { 18.955,    0.63602,    0.0077929,     0.0001348    },  // 5
+    { 14.4448,   0.50821,    0.0060155,     8.8922e-05   },  // 6
+    { 30.621,    0.80014,    0.024937,      0            },  // 7
+};
+
+// Liquid density, kg/m3.
+constexpr double RefRhoLCoef[5][4] = {
+    //  c0            c1             c2               c3
+    { 1009.15437, -0.298017453, -0.00212130549, 0           },  // 3
+    { 1283.69,    -3.11214,     -0.0178334,     0           },  // 4
+    { 1233.22,    -3.80615,     -0.00497,       0           },  // 5
+    { 1293.196,   -3.1892,      -0.012228,      0           },  // 6
+    { 1176.6,     -4.1648,      -0.0092205,     -0.00025695 },  // 7
+};
+
+// Liquid enthalpy, kJ/kg.
+constexpr double RefHLCoef[5][3] = {
+    //  c0         c1          c2
+    { 17.65246, 3.859684, 0.001574568 },  // 3
+    { 200.0892, 1.137607, 0.002414135 },  // 4
+    { 200,      1.4367,   0.00291     },  // 5
+    { 200,      1.3363,   0.0019735   },  // 6
+    { 200.01,   1.5202,   0.0039283   },  // 7
+};
+
+// Vapour enthalpy, kJ/kg.
+constexpr double RefHVCoef[5][3] = {
+    //  c0          c1          c2
+    { 2459.695, 2.664052,  -0.005048732 },  // 3
+    { 404.4467, 0.3940216, -0.002990532 },  // 4
+    { 413.92,   0.55504,   -0.00195     },  // 5
+    { 398.78,   0.59898,   -0.0018548   },  // 6
+    { 422.56,   0.31821,   -0.0051768   },  // 7
+};
+
+// Saturation pressure of a pure fluid, bar (the routine scales by 1e5).
+// The blends have their own dew and bubble curves; their rows are zero.
+constexpr double RefPsatCoef[5][5] = {
+    //  c0           c1            c2              c3              c4
+    { -0.0203213, -0.002960929, 0.0001525919, -1.650228e-06, 1.453635e-08  },  // 3
+    { 4.9789609,  0.1620695,    0.0019941452, 1.0041029e-05, 1.7553092e-08 },  // 4
+    { 0,          0,            0,            0,             0             },  // 5
+    { 2.9292,     0.10643,      0.0014506,    1.0455e-05,    0             },  // 6
+    { 0,          0,            0,            0,             0             },  // 7
+};
+
+// Saturation temperature of a pure fluid, degC; x = P in bar, for steam ln(P in bar).
+constexpr double RefTsatCoef[5][6] = {
+    //  c0            c1           c2            c3             c4              c5
+    { 99.63411,    28.01718,   2.287321,    0.2900759,    -0.008824696,   0.004972111    },  // 3
+    { -45.8279343, 13.2617457, -1.07117296, 0.0591226053, -0.00174562924, 2.08311122e-05 },  // 4
+    { 0,           0,          0,           0,            0,              0              },  // 5
+    { -37.68718,   17.25401,   -1.815798,   0.1162715,    -0.00301216,    0              },  // 6
+    { 0,           0,          0,           0,            0,              0              },  // 7
+};
+
+// ---------------------------------------------------------------------------
+// Dew and bubble curves of the zeotropic blends. Rows: 5 R-407c, 6 R-134a
+// (a pure fluid, zero), 7 R-410a.
+
+// Dew-point pressure, bar (scaled by 1e5).
+constexpr double RefPdewCoef[3][5] = {
+    //  c0          c1           c2             c3             c4
+    { 4.521007,  0.1578395,  0.002093156,  1.543851e-05,  0           },  // 5
+    { 0,         0,          0,            0,             0           },  // 6
+    { 7.9647109, 0.25330625, 0.0030583291, 1.5986331e-05, 3.816291e-08 }, // 7
+};
+
+// Bubble-point pressure, bar (scaled by 1e5).
+constexpr double RefPbubbleCoef[3][5] = {
+    //  c0          c1           c2             c3             c4
+    { 5.60367,   0.182423,   0.0021873,    0,             0             },  // 5
+    { 0,         0,          0,            0,             0             },  // 6
+    { 7.9895965, 0.25420339, 0.0030643986, 1.6356795e-05, 3.3449715e-08 },  // 7
+};
+
+// Dew-point temperature, degC; x = P in kPa (R-407c) or 1.01325 P in kPa (others).
+constexpr double RefTdewCoef[3][5] = {
+    //  c0          c1           c2              c3             c4
+    { -39.348394, 0.11465863, -7.2900068e-05, 2.6730223e-08, -3.8251264e-12 },  // 5
+    { 0,          0,          0,              0,             0              },  // 6
+    { -44.89631,  0.07704605, -3.302552e-05,  8.765843e-09,  -9.551114e-13  },  // 7
+};
+
+// Bubble-point temperature, degC; x as for the dew-point temperature.
+constexpr double RefTbubbleCoef[3][5] = {
+    //  c0          c1           c2              c3             c4
+    { -43.075175, 0.10291161, -5.6106505e-05, 1.8058554e-08, -2.2909855e-12 },  // 5
+    { 0,          0,          0,              0,             0              },  // 6
+    { -44.86737,  0.07674146, -3.277007e-05,  8.664502e-09,  -9.403039e-13  },  // 7
+};
+
+// ---------------------------------------------------------------------------
+// Data items by fluid index. Rows: 3 Steam, 4 R-22, 5 R-407c, 6 R-134a, 7 R-410a.
+// Steam carries only its critical pressure; its other items are stored as 0.
+enum RefDataColumn { PcritCol, GWPCol, ODPCol, TcritCol, MolarMassCol, RefDataColumns };
+
+constexpr double RefData[5][RefDataColumns] = {
+    // Pcrit MPa  GWP    ODP   Tcrit degC  molar mass kg/kmol
+    { 22.09,      0,     0,    0,          0      },  // 3 "Steam"
+    { 4.99,       1500,  0.04, 96.2,       86.47  },  // 4 "R-22"
+    { 4.63,       1530,  0,    87.3,       86.2   },  // 5 "R-407c"
+    { 4.06,       1300,  0,    101.1,      102.03 },  // 6 "R-134a"
+    { 4.95,       1730,  0,    72.5,       72.58  },  // 7 "R-410a"
+};
+
+// ---------------------------------------------------------------------------
+// Liquid water (x = T in degC, except WaterTsat: x = ln P with P in Pa) and dry
+// air (x = T + 273.15, K).
+constexpr double WaterKCoef[6] =
+    { 0.552, 0.00291, -3.625e-05, 2.9166e-07, -1.3766418e-21, -1.04166e-11 };
+constexpr double WaterCpCoef[6] =
+    { 4218, -3.31166, 0.100625, -0.00145883, 1.09375e-05, -3.125e-08 };
+constexpr double WaterNuCoef[6] =
+    { 1.788e-06, -5.72733e-08, 1.1504166e-09, -1.3729e-11, 8.64583e-14, -2.1875e-16 };
+constexpr double WaterPsatCoef[6] =
+    { 610.33, 44.483, 1.4064, 0.0276, 0.0003, 3e-06 };
+constexpr double WaterTsatCoef[6] =
+    { -84.735333, 15.111584, -0.668, 0.0491597, 0.0013613, 0 };
+constexpr double AirKCoef[3] =
+    { 2e-05, 0.0001, -3e-08 };
+constexpr double AirCpCoef[3] =
+    { 1032.2, -0.2051, 0.0004 };
+constexpr double AirMuCoef[3] =
+    { 9e-07, 7e-08, -3e-11 };
+
+// ---------------------------------------------------------------------------
+
+// Sum of c[i] x^i for i = 0..N-1, ascending, accumulated from 0.
+template <std::size_t N>
+inline double Poly(const double (&c)[N], double x)
+{
+    double sum = 0.0;
+    double p = 1.0;
+    for (std::size_t i = 0; i < N; ++i) {
+        sum += c[i] * p;
+        p *= x;
+    }
+    return sum;
+}
+
+// Row of `table` for fluid index `idx`, the first row holding index `first`;
+// nullptr when the table has no row for that index.
+template <std::size_t Rows, std::size_t N>
+inline const double (*RowOf(const double (&table)[Rows][N], int32_t first, int32_t idx))[N]
+{
+    if (idx < first || idx - first >= static_cast<int32_t>(Rows))
+        return nullptr;
+    return &table[idx - first];
+}
+
+// Polynomial of the fluid's row in a saturated-state table, 0 without a row.
+template <std::size_t Rows, std::size_t N>
+inline double SatPoly(const double (&table)[Rows][N], int32_t first, int32_t idx, double x)
+{
+    const auto row = RowOf(table, first, idx);
+    return row ? Poly(*row, x) : 0.0;
+}
+
+inline bool HasSatRow(int32_t idx)
+{
+    return idx >= SatFirst && idx <= R410a;
+}
+
+inline double RefDataItem(int32_t idx, RefDataColumn col)
+{
+    const auto row = RowOf(RefData, SatFirst, idx);
+    return row ? (*row)[col] : 0.0;
+}
+
+// Variable of the dew and bubble temperature fits: kPa for R-407c, 1.01325 x kPa otherwise.
+inline double BlendTempVariable(int32_t idx, double P)
+{
+    return idx == R407c ? P / 1000.0 : 1.01325 * P / 1000.0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Saturated states.
+
+double RefCpL(const TFluidRec& f, double T)
+{
+    return 1000.0 * SatPoly(RefCpLCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefCpV(const TFluidRec& f, double T)
+{
+    return SatPoly(RefCpVCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefKL(const TFluidRec& f, double T)
+{
+    return SatPoly(RefKLCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefKV(const TFluidRec& f, double T)
+{
+    return SatPoly(RefKVCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefMuL(const TFluidRec& f, double T)
+{
+    return 1e-6 * SatPoly(RefMuLCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefMuV(const TFluidRec& f, double T)
+{
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    const double mu = 1e-6 * SatPoly(RefMuVCoef, SatFirst, f.FluidIndex, T);
+    // A fit that comes out at or below zero (or not a number) is replaced by 1.0.
+    return mu > 0.0 ? mu : 1.0;
+}
+
+double RefRhoL(const TFluidRec& f, double T)
+{
+    return SatPoly(RefRhoLCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefRhoV(const TFluidRec& f, double T)
+{
+    return SatPoly(RefRhoVCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefNuL(const TFluidRec& f, double T)
+{
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    return RefMuL(f, T) / RefRhoL(f, T);
+}
+
+double RefNuV(const TFluidRec& f, double T)
+{
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    return RefMuV(f, T) / RefRhoV(f, T);
+}
+
+double RefHL(const TFluidRec& f, double T)
+{
+    return SatPoly(RefHLCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefHV(const TFluidRec& f, double T)
+{
+    return SatPoly(RefHVCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefHfg(const TFluidRec& f, double T)
+{
+    return RefHV(f, T) - RefHL(f, T);
+}
+
+double RefPsat(const TFluidRec& f, double T)
+{
+    return 1e5 * SatPoly(RefPsatCoef, SatFirst, f.FluidIndex, T);
+}
+
+double RefTsat(const TFluidRec& f, double P)
+{
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    double x = P * 1e-5;  // bar
+    if (f.FluidIndex == Steam)
+        x = std::log(x);
+    return SatPoly(RefTsatCoef, SatFirst, f.FluidIndex, x);
+}
+
+double RefPdew(const TFluidRec& f, double T)
+{
+    if (f.FluidIndex != R407c && f.FluidIndex != R410a)
+        return 0.0;
+    return 1e5 * SatPoly(RefPdewCoef, BlendFirst, f.FluidIndex, T);
+}
+
+double RefPbubble(const TFluidRec& f, double T)
+{
+    if (f.FluidIndex != R407c && f.FluidIndex != R410a)
+        return 0.0;
+    return 1e5 * SatPoly(RefPbubbleCoef, BlendFirst, f.FluidIndex, T);
+}
+
+double RefTdew(const TFluidRec& f, double P)
+{
+    return SatPoly(RefTdewCoef, BlendFirst, f.FluidIndex, BlendTempVariable(f.FluidIndex, P));
+}
+
+double RefTbubble(const TFluidRec& f, double P)
+{
+    return SatPoly(RefTbubbleCoef, BlendFirst, f.FluidIndex, BlendTempVariable(f.FluidIndex, P));
+}
+
+// ---------------------------------------------------------------------------
+// Data items.
+
+double RefPcrit(int32_t fluidIndex)
+{
+    return RefDataItem(fluidIndex, PcritCol) * 1e6;  // MPa to Pa
+}
+
+double RefGWP(int32_t fluidIndex)
+{
+    return RefDataItem(fluidIndex, GWPCol);
+}
+
+double RefODP(int32_t fluidIndex)
+{
+    return RefDataItem(fluidIndex, ODPCol);
+}
+
+double RefTcrit(int32_t fluidIndex)
+{
+    return RefDataItem(fluidIndex, TcritCol);
+}
+
+double RefMolarMass(int32_t fluidIndex)
+{
+    return RefDataItem(fluidIndex, MolarMassCol);
+}
+
+// ---------------------------------------------------------------------------
+// Liquid water.
+
+double WaterK(double T)
+{
+    return Poly(WaterKCoef, T);
+}
+
+double WaterCp(double T)
+{
+    return Poly(WaterCpCoef, T);
+}
+
+double WaterNu(double T)
+{
+    return Poly(WaterNuCoef, T);
+}
+
+double WaterPsat(double T)
+{
+    return Poly(WaterPsatCoef, T);
+}
+
+double WaterTsat(double P)
+{
+    return Poly(WaterTsatCoef, std::log(P));  // ln of P in Pa
+}
+
+double WaterRho(double T)
+{
+    return -0.0076 * T * T + 0.062 * T + 999.84;
+}
+
+// ---------------------------------------------------------------------------
+// Dry air.
+
+double AirK(double T)
+{
+    return Poly(AirKCoef, T + 273.15);
+}
+
+double AirCp(double T)
+{
+    return Poly(AirCpCoef, T + 273.15);
+}
+
+double AirMu(double T)
+{
+    return Poly(AirMuCoef, T + 273.15);
+}
+
+double AirRho(double T, double P)
+{
+    return 354.2 * std::pow(T + 273.15, -1.0028) * P * 1e-5;
+}

@@ -1,0 +1,54 @@
+// prop: thermophysical properties of steam, the four refrigerants, liquid water and dry air.
+//
+// Closed-form fits, almost all polynomials in one variable with one coefficient
+// row per fluid. Pure functions: no state, no range checks; outside their range
+// the fits extrapolate. Temperatures degC, pressures Pa, cp J/(kg K), k W/(m K),
+// mu Pa s, nu m2/s, rho kg/m3, enthalpy kJ/kg.
+#pragma once
+
+#include "records.h"
+
+// Saturated states of steam (fluid index 3) and the refrigerants (4..7). Each reads
+// only the record's FluidIndex.
+double RefCpL(const TFluidRec& f, double T);
+double RefCpV(const TFluidRec& f, double T);
+double RefKL(const TFluidRec& f, double T);
+double RefKV(const TFluidRec& f, double T);
+double RefMuL(const TFluidRec& f, double T);
+double RefMuV(const TFluidRec& f, double T);
+double RefRhoL(const TFluidRec& f, double T);
+double RefRhoV(const TFluidRec& f, double T);
+double RefNuL(const TFluidRec& f, double T);
+double RefNuV(const TFluidRec& f, double T);
+double RefHL(const TFluidRec& f, double T);
+double RefHV(const TFluidRec& f, double T);
+double RefHfg(const TFluidRec& f, double T);
+// Saturation curve of a pure fluid (3, 4, 6).
+double RefPsat(const TFluidRec& f, double T);
+double RefTsat(const TFluidRec& f, double P);
+// Dew and bubble curves of the zeotropic blends (5, 7).
+double RefPdew(const TFluidRec& f, double T);
+double RefPbubble(const TFluidRec& f, double T);
+double RefTdew(const TFluidRec& f, double P);
+double RefTbubble(const TFluidRec& f, double P);
+
+// Data items by fluid index; 0 for an index without a value.
+double RefPcrit(int32_t fluidIndex);      // Pa
+double RefGWP(int32_t fluidIndex);
+double RefODP(int32_t fluidIndex);
+double RefTcrit(int32_t fluidIndex);      // degC
+double RefMolarMass(int32_t fluidIndex);  // kg/kmol
+
+// Liquid water.
+double WaterK(double T);
+double WaterCp(double T);
+double WaterNu(double T);
+double WaterPsat(double T);
+double WaterTsat(double P);
+double WaterRho(double T);
+
+// Dry air.
+double AirK(double T);
+double AirCp(double T);
+double AirMu(double T);
+double AirRho(double T, double P);

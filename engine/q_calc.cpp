@@ -1,0 +1,497 @@
+#include "q_calc.h"
+
+#include "airside.h"
+#include "condens.h"
+#include "headercalc.h"
+#include "prop.h"
+#include "psycalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double CondensationHeat = 2504100; // J/kg, latent heat of the condensate
+
+// Resistances per inside tube area, m2 K/W, of the current evaluation.
+double Rfilm;   // condensate film on a wet surface
+double Rfo;     // outside fouling
+double Rfi;     // inside fouling (always 0)
+double R1;      // fin path
+double R2;      // surface
+double R3;      // collar path
+double Rpar;    // R1 parallel to R3
+double Ri;      // inside film
+double Rwall;   // tube wall
+double Rcollar; // fin collar contact
+
+double Cair; // air capacity rate, W/K
+double Cmin; // smaller capacity rate
+double Cr;   // capacity ratio
+double NTU;
+double WetFlag = -1; // 1.0 while the wet part is evaluated
+int NRows;           // tube passes seen by the effectiveness
+
+bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+
+} // namespace
+
+double MicrofinPerimeter(const TCoilRec& coil)
+{
+    const double cb = std::cos(coil.MicrofinTwistAngle);
+    const double h = coil.MicrofinHeight;
+    const double g = coil.MicrofinGrooveWidth;
+    const double t = coil.MicrofinTipWidth;
+    const double s = cb * (coil.MicrofinPitch - g - t);
+    return coil.MicrofinNo * (g + t + std::sqrt(s * s + 4 * h * h) / cb);
+}
+
+double FluidLMTD(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
+{
+    double dT1 = air.InletDryBulb - fluid.OutletTemp;
+    double dT2 = air.OutletDryBulb - fluid.InletTemp;
+    if (dT1 * dT2 < 0) {
+        // The temperatures cross: the offending difference is held just off zero.
+        if (fluid.Direction < 0) {
+            if (dT1 < 0)
+                dT1 = 0.1;
+            else
+                dT2 = 0.1;
+        } else {
+            if (dT1 > 0)
+                dT1 = -0.1;
+            else
+                dT2 = -0.1;
+        }
+    }
+    const double lmtdF = 1.8 * (dT1 - dT2) / std::log(dT1 / dT2);
+    return std::fabs(3.412 * air.TotalLoad / 1000 / (coil.FaceAreaFt2 * lmtdF));
+}
+
+double OverallResistance(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil)
+{
+    Rfi = 0;
+    Rfo = coil.Rows == 2 ? 7.5e-5 : 0;
+    if (air.WetOutsideHtc == 0 || air.WetOutsideHtc < air.OutsideHtc / 2)
+        air.WetOutsideHtc = 0.84 * air.OutsideHtc;
+    if (WetFlag == 1)
+        air.OutsideHtc = air.WetOutsideHtc;
+    R1 = 1.6 * Rfilm * air.WetArea / coil.OutsideArea
+       + 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio) + Rfo;
+    R2 = 1 / (air.OutsideHtc * coil.FinToInsideRatio) + Rfilm;
+    R3 = coil.TubeID / (coil.CollarDia * air.OutsideHtc) + Rfilm + Rfo;
+    Rpar = R1 * R3 / (R1 + R3);
+    Ri = 1 / fluid.InsideHtc + Rfi;
+    Rwall = std::log(coil.TubeOD / coil.TubeID) * coil.TubeID / (2 * coil.TubeK);
+    Rcollar = (coil.FinThk / coil.FinK) * (coil.TubeID / coil.CollarDia);
+    return Ri + Rwall + Rcollar + Rpar;
+}
+
+double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil)
+{
+    // "Double" circuiting: half a tube in face per circuit, two tubes side by side per pass.
+    if (coil.TubesInFace * 2 == coil.Circuits)
+        NRows = static_cast<int>(coil.Rows / 2);
+    const bool fluidSmaller = Cair > fluid.CapacityRate;
+    if (fluidSmaller) {
+        Cmin = fluid.CapacityRate;
+        Cr = fluid.CapacityRate / Cair;
+    } else {
+        Cmin = Cair;
+        Cr = Cair / fluid.CapacityRate;
+    }
+    NTU = coil.InsideArea / (OverallResistance(fluid, air, coil) * Cmin);
+
+    double eps;
+    double K;
+    if (fluidSmaller) {
+        switch (NRows) {
+        case 1:
+            K = (1 - std::exp(-NTU * Cr)) / Cr;
+            eps = 1 - std::exp(-K);
+            break;
+        case 2:
+            K = 1 - std::exp(-NTU * Cr / 2);
+            eps = 1 - std::exp(-2 * K / Cr) * (1 + K * K / Cr);
+            break;
+        case 3:
+            K = 1 - std::exp(-NTU * Cr / 3);
+            eps = 1 - std::exp(-3 * K / Cr)
+                        * (1 + K * K * (3 - K) / Cr + 3 * std::pow(K, 4) / (2 * Cr * Cr));
+            break;
+        case 4:
+            K = 1 - std::exp(-NTU * Cr / 4);
+            eps = 1 - std::exp(-4 * K / Cr)
+                        * (1 + K * K * (6 - 4 * K + K * K) / Cr + 4 * std::pow(K, 4) * (2 - K) / (Cr * Cr)
+                           + 8 * std::pow(K, 6) / (3 * Cr * Cr * Cr));
+            break;
+        default:
+            eps = 1 - std::exp((std::pow(NTU, 0.22) / Cr) * (std::exp(-Cr * std::pow(NTU, 0.78)) - 1));
+        }
+    } else {
+        switch (NRows) {
+        case 1:
+            K = 1 - std::exp(-NTU);
+            eps = (1 - std::exp(-K * Cr)) / Cr;
+            break;
+        case 2:
+            K = 1 - std::exp(-NTU / 2);
+            eps = (1 - std::exp(-2 * K * Cr) * (1 + Cr * K * K)) / Cr;
+            break;
+        case 3:
+            K = 1 - std::exp(-NTU / 3);
+            eps = (1 - std::exp(-3 * K * Cr) * (1 + Cr * K * K * (3 - K) + 3 * Cr * Cr * std::pow(K, 4) / 2)) / Cr;
+            break;
+        case 4:
+            K = 1 - std::exp(-NTU / 4);
+            eps = (1 - std::exp(-4 * K * Cr)
+                           * (1 + Cr * K * K * (6 - 4 * K + K * K) + 4 * Cr * Cr * std::pow(K, 4) * (2 - K)
+                              + 8 * Cr * Cr * Cr * std::pow(K, 6) / 3)) / Cr;
+            break;
+        default:
+            eps = 1 - std::exp((std::pow(NTU, 0.22) / Cr) * (std::exp(-Cr * std::pow(NTU, 0.78)) - 1));
+        }
+    }
+    if (fluid.TwoPhase == 1)
+        eps = 1 - std::exp(-NTU);
+    return eps;
+}
+
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
+    const double Ts = (Tm + fluid.SuperheatTemp) / 2;
+    const double L = fluid.TubesPerCircuit * coil.TubeLength;
+    const double hfg = RefHfg(fluid, Tm);
+    const double cpv = RefCpV(fluid, Ts);
+
+    // 1. Mean refrigerant temperature along the circuit.
+    const double Tw = (coil.EvapSuperheatLength * Ts + (L - coil.EvapSuperheatLength) * Tm) / L;
+    if (Tw > air.OutletDryBulb)
+        air.OutletDryBulb = Tw + 0.1;
+
+    // 2. Air log-mean difference and apparent coefficient.
+    const double lmtd = (air.InletDryBulb - air.OutletDryBulb)
+                      / std::log((air.InletDryBulb - Tw) / (air.OutletDryBulb - Tw));
+    const double U = air.TotalLoad / (coil.OutsideArea * air.FinEfficiency * lmtd);
+
+    // 3. Evaporation capacity and superheat duty.
+    const double Qe = hfg * fluid.MassFlow * (1 - fluid.InletQuality) * 1000;
+    const double Qs = air.TotalLoad - Qe;
+
+    // 4. Leaving vapour, relaxed.
+    if (Qs > 0)
+        fluid.SuperheatTemp = (Qs / (cpv * fluid.MassFlow) + Tm + 2 * fluid.SuperheatTemp) / 3;
+    else
+        fluid.SuperheatTemp = Tm;
+    fluid.OutletTemp = (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
+
+    // 5. Incomplete evaporation.
+    if (Qs < 0) {
+        fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
+        if (fluid.OutletQuality < 0.9 && fluid.IterationNo > 18)
+            ErrorCode = -3;
+        fluid.SuperheatTemp = fluid.SatTemp;
+        fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
+        if (fluid.OutletTemp > Tm && !IsBlend(fluid))
+            fluid.OutletTemp = Tm;
+    } else {
+        fluid.OutletQuality = 1;
+    }
+
+    // 6. Vapour superheated beyond the entering air.
+    if (fluid.SuperheatTemp > air.InletDryBulb) {
+        fluid.SuperheatTemp = Tm + 4 * (air.InletDryBulb - Tm) / 5;
+        fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
+        if (fluid.OutletTemp > air.InletDryBulb)
+            fluid.OutletTemp = Tm + 2 * (air.InletDryBulb - Tm) / 3;
+        const double Q0 = air.TotalLoad;
+        air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;
+        fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
+        fluid.OutletQuality = 1;
+        if (air.SensibleLoad > air.TotalLoad)
+            air.TotalLoad = air.SensibleLoad;
+    } else {
+        fluid.LoadFactor = 1;
+    }
+
+    // 7. Refrigerant flow errors, raised late in the iteration only.
+    const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
+    if ((r < 0.25 && fluid.IterationNo > 18) || (r < 0.25 && air.FinalPass == 1)
+        || (fluid.OutletTemp - Tm > 20 && fluid.IterationNo > 18))
+        ErrorCode = -4;
+
+    // 8. Dehumidification.
+    air.LatentLoad = std::max(air.TotalLoad - air.SensibleLoad, 0.0);
+    air.CondensateFlow = air.LatentLoad / CondensationHeat;
+    air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
+
+    // 9. Apparatus dew point; leaving air kept above it.
+    air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
+                                              air.OutletHumRatio);
+    if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
+        air.ApparatusDewPoint = -100;
+    } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+               && air.ApparatusDewPoint < 150) {
+        air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
+        air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+    }
+
+    // 10. Leaving wet bulb.
+    air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+    if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
+        air.ApparatusDewPoint = air.OutletDryBulb - air.SensibleHeatRatio / 10;
+        air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 7;
+    }
+
+    // 11. Leaving relative humidity, reported below saturation.
+    air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+    if (air.OutletRelHum >= 1)
+        air.OutletRelHum = 0.985;
+
+    // 12. Superheat and two-phase lengths of one circuit.
+    if (Tm < fluid.SuperheatTemp && Qs > 0) {
+        const double Tsat = fluid.SatTemp;
+        const double Tsp = (Tsat + fluid.SuperheatTemp) / 2;
+        const double m = coil.InsideTech == 1 ? 1.063 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
+        const double muv = RefMuV(fluid, Tsp);
+        const double kv = RefKV(fluid, Tsp);
+        const double cpvs = RefCpV(fluid, Tsp);
+        const double Re = fluid.MassFlux * coil.TubeID / muv;
+        const double Pr = muv * cpvs / kv;
+        const double phi = std::pow(RefNuV(fluid, air.MeanTemp) * RefRhoV(fluid, Tsp) / muv, 0.18);
+        const double lnPr = std::log(Pr);
+        const double hv = 0.0225 * kv / coil.TubeID * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
+                        * std::exp(-0.0225 * lnPr * lnPr) * phi * phi * m;
+        const double Qsh = cpvs * (fluid.SuperheatTemp - Tsat) * fluid.MassFlow;
+        const double Rsh = coil.TubeOD / (hv * coil.TubeID)
+                         + coil.PrimeArea / ((1 - coil.FinsPerMetre * coil.FinThk) * air.EvapAirHtc
+                                             * air.FinEfficiency * coil.OutsideArea);
+        if (air.OutletDryBulb < Tsat)
+            air.OutletDryBulb = Tsat + 0.1;
+        if (fluid.SuperheatTemp > air.InletDryBulb)
+            fluid.SuperheatTemp = air.InletDryBulb - 1;
+        const double d1 = air.InletDryBulb - fluid.SuperheatTemp;
+        const double d2 = air.OutletDryBulb - Tsat;
+        const double lmtdSh = (d1 - d2) / std::log(d1 / d2);
+        const double Ash = Qsh * Rsh / lmtdSh;
+        const double previousTwoPhase = coil.EvapTwoPhaseLength;
+        coil.EvapSuperheatLength = Ash / (Pi * coil.TubeOD * coil.Circuits);
+        coil.EvapTwoPhaseLength = L - coil.EvapSuperheatLength;
+        if (coil.EvapTwoPhaseLength < 0.8 * previousTwoPhase) {
+            coil.EvapTwoPhaseLength = 0.9 * previousTwoPhase;
+            coil.EvapSuperheatLength = L - coil.EvapTwoPhaseLength;
+        }
+    } else {
+        coil.EvapSuperheatLength = 0;
+        coil.EvapTwoPhaseLength = L;
+    }
+
+    // 13. Apparent air-side coefficient for the next evaluation.
+    double R = 1 / U - coil.OutsideArea / (coil.TubeInsideArea * fluid.InsideHtc);
+    if (R <= 0)
+        R = 0.0012;
+    return fluid.LoadFactor / R;
+}
+
+void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const double L = fluid.TubesPerCircuit * coil.TubeLength;
+    const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
+
+    // 1. Saturation temperature.
+    if (IsBlend(fluid)) {
+        if (fluid.Direction == 1) {
+            fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
+            fluid.CondBubbleTemp = RefTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
+        } else {
+            fluid.GlidePressure = fluid.InletPressure
+                + (fluid.InletPressure - RefPdew(fluid, RefTbubble(fluid, fluid.InletPressure))) * fluid.InletQuality;
+            fluid.CondBubbleTemp = RefTbubble(fluid, fluid.GlidePressure);
+            fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.TwoPhaseDP);
+        }
+        fluid.CondMeanTemp = (fluid.CondBubbleTemp + fluid.CondDewTemp) / 2;
+        fluid.SatTemp = fluid.CondMeanTemp;
+    } else {
+        fluid.SatTemp = RefTsat(fluid, fluid.InletPressure);
+    }
+
+    // 2. Inside area.
+    coil.InsideArea = 3.1415926536 * coil.TubeID * coil.Rows * coil.TubesInFace * coil.TubeLength;
+
+    // 3. Surface temperatures at the two air faces, counterflow.
+    if (air.WallTemp == 0)
+        air.WallTemp = air.SurfaceTemp;
+    air.WallTempRatio = (air.WallTemp - fluid.MeanTemp) / (air.MeanTemp - fluid.MeanTemp);
+    air.SurfaceTempIn = fluid.OutletTemp + (air.InletDryBulb - fluid.OutletTemp) * air.WallTempRatio;
+    air.SurfaceTempOut = fluid.InletTemp + (air.OutletDryBulb - fluid.InletTemp) * air.WallTempRatio;
+
+    // 4. Air side.
+    AirSideSetup(fluid, air, coil);
+
+    // 5. Dry or wet surface.
+    const bool wet = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
+    air.WetTotalDuty = 0;
+    if (wet) {
+        if (air.SurfaceTempIn > air.InletDewPoint) {
+            air.DryArea = coil.OutsideArea * (air.SurfaceTempIn - air.InletDewPoint)
+                        / (air.SurfaceTempIn - air.SurfaceTempOut);
+            air.WetArea = coil.OutsideArea - air.DryArea;
+        } else {
+            air.WetArea = coil.OutsideArea;
+            air.DryArea = 0;
+        }
+        Rfilm = air.WaterFilmThk / WaterK(air.SurfaceTemp) * coil.TubeID / coil.CollarDia;
+        air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
+    } else {
+        air.DryArea = coil.OutsideArea;
+        air.LatentLoad = 0;
+        air.WetArea = 0;
+        air.WetDuty = 0;
+        Rfilm = 0;
+        air.WetOutsideHtc = 0;
+        air.OutletHumRatio = air.InletHumRatio;
+    }
+
+    // 6. A design search sizes the headers in every evaluation.
+    if (air.DesignRun == 1)
+        HeaderSizing(fluid, air, coil);
+
+    // 7. Condensing tube side.
+    if (condensing)
+        CondenserRating(fluid, air, coil);
+
+    // 8. Capacity rates.
+    Cair = air.MoistCp * air.MassFlow;
+    Cmin = Cair > fluid.CapacityRate ? fluid.CapacityRate : Cair;
+
+    // 9. Effectiveness of the dry surface.
+    NRows = static_cast<int>(coil.Rows);
+    WetFlag = -1;
+    const double epsDry = RowEffectiveness(fluid, air, coil);
+
+    // 10. Dry duty.
+    if (condensing) {
+        fluid.SuperheatTemp = fluid.InletTemp;
+        air.DryDuty = air.TotalLoad;
+    } else {
+        const double Tf = ((L - coil.EvapSuperheatLength) * fluid.InletTemp
+                           + coil.EvapSuperheatLength * fluid.SuperheatTemp) / L;
+        air.DryDuty = epsDry * Cmin * std::fabs(Tf - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
+    }
+
+    // 11. Capacity per face area and degree (single-phase fluids, final evaluation).
+    air.QFactor = fluid.TwoPhase == 0 && air.FinalPass == 1 ? FluidLMTD(fluid, air, coil) : 0;
+
+    // 12. Sensible duty of the wet part, with the wet coefficient.
+    if (wet) {
+        WetFlag = 1;
+        const double epsWet = RowEffectiveness(fluid, air, coil);
+        air.WetDuty = epsWet * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.WetArea / coil.OutsideArea;
+        if (air.WetArea / coil.OutsideArea == 1)
+            air.WetDuty = 1.03 * air.WetDuty;
+        WetFlag = -1;
+        AirSideSetup(fluid, air, coil);
+    }
+
+    // 13. Leaving fluid temperature.
+    if (fluid.TwoPhase == 0) {
+        fluid.OutletTemp = (fluid.OutletTemp + fluid.InletTemp - fluid.Direction * air.TotalLoad / fluid.CapacityRate) / 2;
+        if (fluid.OutletTemp * fluid.Direction + 0.1 < air.InletDryBulb * fluid.Direction) {
+            // The fluid would leave beyond the entering air: pull it back.
+            const double x = (fluid.OutletTemp - air.InletDryBulb) * fluid.Direction / 10 + 2;
+            fluid.OutletTemp = air.InletDryBulb + fluid.Direction * x;
+            air.TotalLoad = (fluid.InletTemp - fluid.OutletTemp) * fluid.CapacityRate * fluid.Direction;
+        }
+    } else if (condensing) {
+        fluid.OutletTemp = fluid.SubcoolOutTemp;
+    }
+
+    // 14. Latent load and condensate.
+    if (air.WetTotalDuty >= air.WetDuty)
+        air.LatentLoad = air.WetTotalDuty - air.WetDuty;
+    else
+        air.LatentLoad = air.LatentLoad / 2;
+    air.CondensateFlow = air.LatentLoad / CondensationHeat;
+    if (!(air.LatentLoad > 0)) {
+        air.LatentLoad = 0;
+        air.WetArea = 0;
+        air.DryArea = coil.OutsideArea;
+    }
+
+    // 15. Sensible and total load.
+    air.SensibleLoad = air.DryDuty + air.WetDuty;
+    air.TotalLoad = (air.SensibleLoad + air.LatentLoad) * fluid.LoadFactor;
+    if (air.WetArea > 0) {
+        const double q = air.WetTotalDuty * coil.OutsideArea / air.WetArea;
+        if (0 < q && q < air.SensibleLoad)
+            air.SensibleLoad = 0.98 * q;
+    }
+
+    // 16. Condensate loading of the fins.
+    air.CondensateLoading = air.CondensateFlow == 0 ? 0.001 : air.CondensateFlow / (coil.Rows * coil.TubeLength);
+
+    // 17. Leaving air, averaged with the previous value.
+    air.OutletDryBulb = (air.InletDryBulb + fluid.Direction * air.SensibleLoad / Cair + air.OutletDryBulb) / 2;
+
+    // 18. Cooling: first wet estimate, apparatus dew point, sensible heat ratio.
+    if (fluid.Direction == -1) {
+        if (air.FirstWetPass == 1 && air.InletDewPoint > air.SurfaceTempOut) {
+            air.OutletHumRatio = air.InletHumRatio
+                - 0.2 * (air.WetArea / coil.OutsideArea) * air.TotalLoad / (CondensationHeat * air.MassFlow);
+            air.FirstWetPass = 0;
+        }
+        air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
+                                                  air.OutletHumRatio);
+        if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
+            air.ApparatusDewPoint = -100;
+        } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+                   && air.ApparatusDewPoint < air.InletDryBulb) {
+            air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
+            air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        }
+        air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
+    } else {
+        air.TotalLoad = air.SensibleLoad;
+    }
+
+    // 19. Mean air temperature.
+    air.MeanTemp = (air.InletDryBulb + air.OutletDryBulb) / 2;
+
+    // 20. Wall and surface temperatures for the next evaluation.
+    double Rtot = OverallResistance(fluid, air, coil);
+    air.TubeWallTemp = fluid.MeanTemp + (air.MeanTemp - fluid.MeanTemp) * Ri / Rtot;
+    Rtot = OverallResistance(fluid, air, coil);
+    air.SurfaceTemp = air.MeanTemp - (air.MeanTemp - fluid.MeanTemp) * Rpar / Rtot;
+    OverallResistance(fluid, air, coil);
+    air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
+
+    // 21. Cooling: leaving wet bulb.
+    if (fluid.Direction == -1) {
+        air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
+            air.ApparatusDewPoint = (air.OutletWetBulb + fluid.InletTemp) / 2;
+            air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 10;
+        }
+    }
+
+    // 22. Evaporator.
+    if (fluid.Direction == -1 && fluid.TwoPhase == 1) {
+        air.EvapAirHtc = WetCoilCalc(fluid, air, coil);
+        air.SensibleHeatRatio = std::min(air.SensibleLoad / air.TotalLoad, 1.0);
+    }
+
+    if (air.FinalPass == 1) {
+        // 23. Cooling: the leaving dry bulb from the full sensible balance.
+        if (fluid.Direction == -1) {
+            air.OutletDryBulb = air.InletDryBulb - air.SensibleLoad / Cair;
+            air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
+                                                      air.OutletHumRatio);
+            if (air.ApparatusDewPoint < -40)
+                air.ApparatusDewPoint = -100;
+        }
+        // 24. Air pressure drop.
+        AirPressureDrop(fluid, air, coil);
+    }
+}

@@ -1,0 +1,22 @@
+// Q_Calc: one evaluation of the whole coil for the current guess of the leaving
+// temperatures, its helpers, and the evaporator (wet-coil) model.
+#pragma once
+
+#include "records.h"
+
+// One evaluation: saturation and surface temperatures, dry and wet areas, duties,
+// new leaving temperatures (averaged with the old ones), latent load, apparatus
+// dew point, wall and surface temperatures for the next evaluation and, on the
+// final evaluation, the air pressure drop.
+void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+// Developed inner perimeter of a microfin tube, m.
+double MicrofinPerimeter(const TCoilRec& coil);
+// Capacity per face area and degree of log-mean difference, kBtu/(h ft2 F).
+double FluidLMTD(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
+// Fluid-to-air resistance per inside area, m2 K/W; may change OutsideHtc and WetOutsideHtc.
+double OverallResistance(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);
+// Effectiveness of the coil for its number of tube passes.
+double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);
+// Evaporator: refrigerant duty split, leaving states, superheat and two-phase
+// lengths of one circuit, flow errors; returns the apparent air-side coefficient, W/(m2 K).
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);

@@ -1,0 +1,211 @@
+#include "coilrate.h"
+#include "prop.h"
+#include "records.h"
+#include "sample_coils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+double TotalTubeLength() { return CoilRec.TubeLength * CoilRec.Rows * CoilRec.TubesInFace; }
+
+// The sensible load agrees with the air's own heat balance.
+void ExpectAirBalance()
+{
+    const double q = AirRec.MassFlow * AirRec.MoistCp * (AirRec.InletDryBulb - AirRec.OutletDryBulb);
+    EXPECT_NEAR(AirRec.SensibleLoad, std::fabs(q), 0.01 * std::fabs(q));
+}
+
+TEST(RateCoil, ChilledWaterCoilCoolsTheAirAndWarmsTheWater)
+{
+    samples::ChilledWater();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_TRUE(CaseIsReal);
+    EXPECT_EQ(ErrorCode, NoError);
+    EXPECT_EQ(FluidRec.Direction, -1);
+    EXPECT_LT(AirRec.OutletDryBulb, AirRec.InletDryBulb);
+    EXPECT_GT(FluidRec.OutletTemp, FluidRec.InletTemp);
+    EXPECT_GT(AirRec.TotalLoad, 5000);
+    ExpectAirBalance();
+    // Water side: mass flow x cp x temperature rise.
+    const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+    const double qWater = FluidRec.MassFlow * WaterCp(tm) * (FluidRec.OutletTemp - FluidRec.InletTemp);
+    EXPECT_NEAR(AirRec.TotalLoad, qWater, 0.01 * qWater);
+    EXPECT_GT(AirRec.BypassFactor, 0);
+    EXPECT_LT(AirRec.BypassFactor, 1);
+    EXPECT_GT(AirRec.PressureDrop, 0);
+    EXPECT_GT(AirRec.QFactor, 0);
+    EXPECT_DOUBLE_EQ(CoilRec.TotalTubeLength, 48);
+}
+
+TEST(RateCoil, HotWaterCoilWarmsTheAirAndCoolsTheWater)
+{
+    samples::HotWater();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(FluidRec.Direction, 1);
+    EXPECT_GT(AirRec.OutletDryBulb, AirRec.InletDryBulb);
+    EXPECT_LT(FluidRec.OutletTemp, FluidRec.InletTemp);
+    EXPECT_EQ(AirRec.LatentLoad, 0);
+    EXPECT_DOUBLE_EQ(AirRec.TotalLoad, AirRec.SensibleLoad);
+    ExpectAirBalance();
+    const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+    const double qWater = FluidRec.MassFlow * WaterCp(tm) * (FluidRec.InletTemp - FluidRec.OutletTemp);
+    EXPECT_NEAR(AirRec.TotalLoad, qWater, 0.01 * qWater);
+    EXPECT_GT(AirRec.OutletDryBulb, AirRec.InletDryBulb + 10);
+}
+
+TEST(RateCoil, DxEvaporatorCoolsAndDriesTheAir)
+{
+    samples::R410aEvaporator();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(ErrorCode, NoError);
+    EXPECT_EQ(FluidRec.Direction, -1);
+    EXPECT_EQ(FluidRec.TwoPhase, 1);
+    EXPECT_LT(AirRec.OutletDryBulb, AirRec.InletDryBulb);
+    EXPECT_GT(AirRec.TotalLoad, 0);
+    ExpectAirBalance();
+    EXPECT_GE(AirRec.LatentLoad, 0);
+    EXPECT_LE(AirRec.OutletHumRatio, AirRec.InletHumRatio);
+    EXPECT_DOUBLE_EQ(AirRec.CondensateFlow * 2504100, AirRec.LatentLoad);
+    // All the refrigerant evaporates and leaves superheated, below the entering air.
+    EXPECT_EQ(FluidRec.OutletQuality, 1);
+    EXPECT_GT(FluidRec.OutletTemp, FluidRec.SatTemp);
+    EXPECT_LT(FluidRec.OutletTemp, AirRec.InletDryBulb);
+    EXPECT_GT(CoilRec.EvapSuperheatLength, 0);
+    // Zone lengths are for the whole coil and share the coil's tube length.
+    EXPECT_NEAR(CoilRec.EvapSuperheatLength + CoilRec.EvapTwoPhaseLength, TotalTubeLength(), 1e-9);
+}
+
+TEST(RateCoil, CondenserZonesFillTheWholeCoil)
+{
+    samples::R22Condenser();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(FluidRec.Direction, 1);
+    EXPECT_GT(AirRec.OutletDryBulb, AirRec.InletDryBulb);
+    ExpectAirBalance();
+    EXPECT_GT(CoilRec.SuperheatLength, 0);
+    EXPECT_GT(CoilRec.TwoPhaseLength, 0);
+    EXPECT_NEAR(CoilRec.SuperheatLength + CoilRec.TwoPhaseLength + CoilRec.SubcoolLength, TotalTubeLength(),
+                0.001 * CoilRec.Circuits + 1e-9);
+    EXPECT_GT(FluidRec.PressureDrop, 0);
+    EXPECT_NEAR(AirRec.TotalLoad, FluidRec.DesuperheatDuty + FluidRec.TwoPhaseDuty + FluidRec.SubcoolDuty,
+                1e-6 * AirRec.TotalLoad);
+    EXPECT_GE(FluidRec.InletTemp, FluidRec.DewTemp);
+}
+
+TEST(RateCoil, UnbuildableCircuitingComputesNothing)
+{
+    samples::ChilledWater();
+    CoilRec.FaceTubesPerCircuit = 1.5; // "Two Thirds": 12 / 1.5 = 8, but 3 x 1.5 = 4.5
+    CoilRec.Rows = 3;
+    AirRec.MassFlow = -7; // untouched marker
+    EXPECT_EQ(RateCoil(), 0);
+    EXPECT_FALSE(CaseIsReal);
+    EXPECT_EQ(AirRec.MassFlow, -7);
+    EXPECT_EQ(CoilRec.CoilHeight, 0);
+
+    samples::ChilledWater();
+    CoilRec.TubesInFace = 10;
+    CoilRec.FaceTubesPerCircuit = 2;
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_TRUE(CaseIsReal);
+    EXPECT_EQ(CoilRec.Circuits, 5);
+    EXPECT_EQ(FluidRec.TubesPerCircuit, 8);
+}
+
+// Refrigerant mass flux limits: the bounds pass, beyond them -3 / -4 and no pass runs.
+TEST(RateCoil, RefrigerantMassFluxLimits)
+{
+    struct Case {
+        double flux;
+        int result;
+        int errorCode;
+    };
+    // The flux is formed by a division, so "at the bound" is taken a hair inside it.
+    const Case cases[] = {{600 - 1e-9, 0, NoError}, {600.001, -3, -3}, {30 + 1e-9, 0, NoError}, {29.999, -4, -4}};
+    for (const auto& c : cases) {
+        samples::R410aEvaporator();
+        // The flow area of 6 smooth circuits, so that the flux comes out as asked.
+        const double id = CoilRec.TubeOD - 2 * CoilRec.TubeThk;
+        FluidRec.MassFlow = c.flux * 3.141592653589793 * id * id * 6 / 4;
+        EXPECT_EQ(RateCoil(), c.result) << c.flux;
+        EXPECT_EQ(ErrorCode, c.errorCode) << c.flux;
+        if (c.result != 0) {
+            EXPECT_EQ(FluidRec.IterationNo, 0) << c.flux;
+        }
+    }
+}
+
+TEST(RateCoil, SteamRefusedOnlyAboveItsMassFluxLimit)
+{
+    samples::HotWater();
+    FluidRec.FluidIndex = 3;
+    FluidRec.InletPressure = 200000;
+    FluidKind = 1;
+    // Gmax(200 kPa) is about 64 kg/(m2 s); the 12 circuits have 1.287e-3 m2.
+    FluidRec.MassFlow = 0.2; // about 155 kg/(m2 s)
+    EXPECT_EQ(RateCoil(), -1);
+    EXPECT_EQ(ErrorCode, NoError);
+    FluidRec.MassFlow = 0.05; // about 39 kg/(m2 s)
+    EXPECT_EQ(RateCoil(), 0);
+    EXPECT_GT(AirRec.OutletDryBulb, AirRec.InletDryBulb);
+}
+
+TEST(RateCoil, WaterIsNeverRefusedForItsMassFlux)
+{
+    samples::ChilledWater();
+    FluidRec.MassFlow = 20; // far beyond any refrigerant limit
+    EXPECT_EQ(RateCoil(), 0);
+    EXPECT_EQ(ErrorCode, NoError);
+}
+
+TEST(RateCoil, SingleRowTakesTheTransversePitchButKeepsItsDepth)
+{
+    samples::HotWater();
+    CoilRec.Rows = 1;
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(CoilRec.LongPitch, CoilRec.TransPitch);
+    EXPECT_DOUBLE_EQ(CoilRec.CoilDepth, 0.022);
+}
+
+// A coil that cannot be evaluated makes the rating throw instead of returning
+// numbers built on infinities; nothing hangs.
+TEST(RateCoil, FloatingPointFaultsReachTheCaller)
+{
+    const std::function<void()> breakers[] = {
+        [] { CoilRec.FinsPerInch = 0; },
+        [] { CoilRec.TubeLength = 0; },
+        [] { CoilRec.FaceTubesPerCircuit = 0; },
+        [] { CoilRec.WaveLength = 0; },
+        [] { CoilRec.FinMaterial = 0; },
+        [] { CoilRec.TubeMaterial = 99; },
+        [] { FluidRec.MassFlow = 0; },
+    };
+    int i = 0;
+    for (const auto& breakCoil : breakers) {
+        samples::ChilledWater();
+        breakCoil();
+        EXPECT_THROW(RateCoil(), ECalcFault) << "case " << i;
+        ++i;
+    }
+    // A sound coil rates normally afterwards.
+    samples::ChilledWater();
+    EXPECT_EQ(RateCoil(), 0);
+}
+
+TEST(RateCoil, ResultsDoNotDependOnTheRatingBefore)
+{
+    samples::ChilledWater();
+    ASSERT_EQ(RateCoil(), 0);
+    const double first = AirRec.TotalLoad;
+    samples::R22Condenser();
+    ASSERT_EQ(RateCoil(), 0);
+    samples::ChilledWater();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_DOUBLE_EQ(AirRec.TotalLoad, first);
+}
+
+} // namespace
