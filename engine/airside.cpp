@@ -8,6 +8,7 @@
 // evaluation are module state.
 #include "airside.h"
 
+#include "finsurface.h"
 #include "h_wavy.h"
 #include "prop.h"
 
@@ -25,7 +26,7 @@ int FinCode = 0;
 // Schmidt's equivalent circular fin for a rectangular (inline) or hexagonal
 // (staggered) fin around each tube. r is the fin root radius: half the tube
 // diameter plus 0.2 mm for the collar.
-double FinEfficiency(const TAirRec& /*air*/, const TCoilRec& coil)
+double FinEfficiencyFor(const TCoilRec& coil, double m)
 {
     const double xm = coil.TransPitch / 2.0;
     const double xl = std::sqrt(xm * xm + coil.LongPitch * coil.LongPitch) / 2.0;
@@ -38,30 +39,41 @@ double FinEfficiency(const TAirRec& /*air*/, const TCoilRec& coil)
         reqByR = 1.28 * (xm / r) * std::sqrt(xl / xm - 0.2);
 
     const double phi = (reqByR - 1.0) * (1.0 + 0.35 * std::log(reqByR));
-    const double mrPhi = FinParamM * r * phi;
+    const double mrPhi = m * r * phi;
     return std::tanh(mrPhi) / mrPhi;
 }
 
-// The one place where a fin type's surface correlation is chosen. A fin type
-// without a correlation of its own leaves ColburnJ and FrictionF as they are
-// (the rating starts j at 0.01 and clears no friction factor).
+double FinEfficiency(const TAirRec& /*air*/, const TCoilRec& coil)
+{
+    return FinEfficiencyFor(coil, FinParamM);
+}
+
+// The one place where a fin type's surface correlation is chosen. A code
+// outside 1..7 leaves ColburnJ and FrictionF as they are (the rating starts j
+// at 0.01 and clears no friction factor).
 void FinSurfaceCorrelation(TAirRec& air, const TCoilRec& coil, int finCode)
 {
     switch (finCode) {
     case 1: // plain
+        StoreFinJF(air, PlainFinJF(air, coil));
         break;
     case 2: // herringbone wavy
         HWavyCorrelation(air, coil);
         break;
     case 3: // smooth wavy
+        StoreFinJF(air, SmoothWavyFinJF(air, coil));
         break;
     case 4: // louver
+        StoreFinJF(air, LouverFinJF(air, coil));
         break;
     case 5: // convex louver
+        StoreFinJF(air, ConvexLouverFinJF(air, coil));
         break;
     case 6: // slit
+        StoreFinJF(air, SlitFinJF(air, coil));
         break;
     case 7: // super slit
+        StoreFinJF(air, SuperSlitFinJF(air, coil));
         break;
     default:
         break;

@@ -11,6 +11,8 @@ void AirSideSetup(const TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
 // Fin efficiency of Schmidt's equivalent circular fin with the fin parameter m of
 // the current AirSideSetup.
 double FinEfficiency(const TAirRec& air, const TCoilRec& coil);
+// The same fin's efficiency for a given fin parameter m, 1/m.
+double FinEfficiencyFor(const TCoilRec& coil, double m);
 // The fin surface's Colburn j factor (every evaluation) and Fanning friction
 // factor (final evaluation) for fin type code finCode. The one place where the
 // correlation of each fin type is chosen.

@@ -1,5 +1,6 @@
 #include "coilrate.h"
 
+#include "condens.h"
 #include "headercalc.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -240,6 +241,7 @@ int RateCoil()
     coil.EvapSuperheatLength = 0;
     fluid.LoadFactor = 1;
     air.FirstWetPass = 1;
+    ResetCondenserState();
 
     // 18. Mass-flux limits.
     if (FluidKind == 1) {

@@ -23,6 +23,20 @@ double SubcoolHtc = 0;
 double SubcoolNtuTerm = 0;
 int32_t SubcoolPass = 0;
 
+void ResetCondenserState()
+{
+    CondQuality = 0;
+    CondLiquidRe = 0;
+    CondLiquidPr = 0;
+    CondXtt = 0;
+    CondResistance = 0;
+    CondEffectiveness = 0;
+    DesuperheatHtc = 0;
+    SubcoolHtc = 0;
+    SubcoolNtuTerm = 0;
+    SubcoolPass = 0;
+}
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;

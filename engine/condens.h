@@ -16,6 +16,10 @@ extern double SubcoolHtc;        // coefficient of the subcooling zone, 0 when a
 extern double SubcoolNtuTerm;    // exponent term t of the last CrossflowEffectiveness
 extern int32_t SubcoolPass;      // pass counter of SubcoolingZone
 
+// Clears the working values at the start of a rating, so that no value of an
+// earlier rating (the subcooling term of the header losses above all) reaches this one.
+void ResetCondenserState();
+
 double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double DpCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double CondensingEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);

@@ -35,6 +35,216 @@ int NRows;           // tube passes seen by the effectiveness
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 
+// Effectiveness of a coil of nRows tube passes in counter-crossflow, with cr the
+// capacity ratio and fluidSmaller telling which stream has the smaller capacity rate.
+// Any other number of passes takes the general crossflow form.
+double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
+{
+    double eps;
+    double K;
+    if (fluidSmaller) {
+        switch (nRows) {
+        case 1:
+            K = (1 - std::exp(-ntu * cr)) / cr;
+            eps = 1 - std::exp(-K);
+            break;
+        case 2:
+            K = 1 - std::exp(-ntu * cr / 2);
+            eps = 1 - std::exp(-2 * K / cr) * (1 + K * K / cr);
+            break;
+        case 3:
+            K = 1 - std::exp(-ntu * cr / 3);
+            eps = 1 - std::exp(-3 * K / cr)
+                        * (1 + K * K * (3 - K) / cr + 3 * std::pow(K, 4) / (2 * cr * cr));
+            break;
+        case 4:
+            K = 1 - std::exp(-ntu * cr / 4);
+            eps = 1 - std::exp(-4 * K / cr)
+                        * (1 + K * K * (6 - 4 * K + K * K) / cr + 4 * std::pow(K, 4) * (2 - K) / (cr * cr)
+                           + 8 * std::pow(K, 6) / (3 * cr * cr * cr));
+            break;
+        default:
+            eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
+        }
+    } else {
+        switch (nRows) {
+        case 1:
+            K = 1 - std::exp(-ntu);
+            eps = (1 - std::exp(-K * cr)) / cr;
+            break;
+        case 2:
+            K = 1 - std::exp(-ntu / 2);
+            eps = (1 - std::exp(-2 * K * cr) * (1 + cr * K * K)) / cr;
+            break;
+        case 3:
+            K = 1 - std::exp(-ntu / 3);
+            eps = (1 - std::exp(-3 * K * cr) * (1 + cr * K * K * (3 - K) + 3 * cr * cr * std::pow(K, 4) / 2)) / cr;
+            break;
+        case 4:
+            K = 1 - std::exp(-ntu / 4);
+            eps = (1 - std::exp(-4 * K * cr)
+                           * (1 + cr * K * K * (6 - 4 * K + K * K) + 4 * cr * cr * std::pow(K, 4) * (2 - K)
+                              + 8 * cr * cr * cr * std::pow(K, 6) / 3)) / cr;
+            break;
+        default:
+            eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
+        }
+    }
+    return eps;
+}
+
+
+// Saturated-air enthalpy, J/kg dry air.
+double SatAirEnthalpy(double t)
+{
+    return 1000 * MoistAirEnthalpy(t, SatHumRatio(t));
+}
+
+// Slope of the saturated-air enthalpy, J/(kg K): the secant between t1 and t2, or the
+// difference over 1 K about t1 when the two lie together.
+double SatEnthalpySlope(double t1, double t2)
+{
+    if (std::fabs(t2 - t1) < 0.01)
+        return SatAirEnthalpy(t1 + 0.5) - SatAirEnthalpy(t1 - 0.5);
+    return (SatAirEnthalpy(t2) - SatAirEnthalpy(t1)) / (t2 - t1);
+}
+
+// Effectiveness of a counterflow exchanger.
+double CounterflowEffectiveness(double ntu, double cr)
+{
+    if (std::fabs(1 - cr) < 1e-9)
+        return ntu / (1 + ntu);
+    const double e = std::exp(-ntu * (1 - cr));
+    return (1 - e) / (1 - cr * e);
+}
+
+// Inside coefficient of water, W/(m2 K), from its velocity and properties at the mean
+// temperature: Gnielinski's correlation in turbulent flow (Re >= 10^4), the fully
+// developed laminar Nu = 3.66 up to Re = 2300, and between them Gnielinski's linear
+// blend of the two end values, so that the coefficient has no jump.
+double WaterInsideHtc(const TFluidRec& fluid, const TCoilRec& coil)
+{
+    const double t = fluid.MeanTemp;
+    const double d = coil.InsideHydraulicDia;
+    const double nu = WaterNu(t);
+    const double k = WaterK(t);
+    const double pr = nu * WaterRho(t) * WaterCp(t) / k;
+    const double re = std::fabs(fluid.Velocity) * d / nu;
+    constexpr double NuLaminar = 3.66;
+    const auto turbulent = [pr](double r) {
+        const double f = 1 / ((0.79 * std::log(r) - 1.64) * (0.79 * std::log(r) - 1.64));
+        return (f / 8) * (r - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1));
+    };
+    double nusselt;
+    if (re <= 2300)
+        nusselt = NuLaminar;
+    else if (re >= 1e4)
+        nusselt = turbulent(re);
+    else {
+        const double gamma = (re - 2300) / (1e4 - 2300);
+        nusselt = (1 - gamma) * NuLaminar + gamma * turbulent(1e4);
+    }
+    return nusselt * k / d;
+}
+
+// Total (enthalpy) duty of the wet part of a cooling coil, W, by the enthalpy-potential
+// method of Threlkeld in the effectiveness form of Braun, Klein and Mitchell (Lewis
+// number 1): the air stream against a fictitious saturated-air stream standing for the
+// tube side, over the wet share of the surface, with Threlkeld's wet fin efficiency.
+// The air enters the wet part as it leaves the dry part (at the entering humidity);
+// the tube side enters it at the coil's fluid inlet (counterflow). hoDry is the dry
+// outside coefficient of this evaluation.
+double WetPartTotalDuty(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double hoDry)
+{
+    const double wetShare = air.WetArea / coil.OutsideArea;
+    if (!(wetShare > 0))
+        return 0;
+    const bool twoPhase = fluid.TwoPhase == 1;
+    const double cpa = air.MoistCp;
+    const double tAirX = air.InletDryBulb - air.DryDuty / Cair;
+    const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+    const double tFluidIn = twoPhase ? fluid.SatTemp : fluid.InletTemp;
+    const double hsFluidIn = SatAirEnthalpy(tFluidIn);
+    if (!(hAirX > hsFluidIn))
+        return 0;
+    const double aiWet = coil.InsideArea * wetShare;
+    const double rInside = (Ri + Rwall + Rcollar + Rfilm) / aiWet; // K/W
+    const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
+
+    // The slope of the saturation line is taken over the tube-side temperatures of the
+    // wet part, which the duty itself moves: three rounds settle it.
+    double tFluidB = tFluidIn;
+    double q = 0;
+    for (int round = 0; round < 3; ++round) {
+        const double cs = SatEnthalpySlope(tFluidIn, tFluidB);
+        const double mWet = std::sqrt(2 * hoDry * cs / (cpa * coil.FinK * coil.FinThk));
+        const double etaWet = 1 - finShare * (1 - FinEfficiencyFor(coil, mWet));
+        const double ua = 1 / (cpa / (etaWet * hoDry * air.WetArea) + cs * rInside); // kg/s
+        double eps;
+        double mMin;
+        if (twoPhase) {
+            mMin = air.MassFlow;
+            eps = 1 - std::exp(-ua / mMin);
+        } else {
+            const double mFluid = fluid.CapacityRate / cs;
+            mMin = std::min(air.MassFlow, mFluid);
+            const double mStar = mMin / std::max(air.MassFlow, mFluid);
+            const double ntu = ua / mMin;
+            eps = coil.Rows >= 3 ? CounterflowEffectiveness(ntu, mStar)
+                                 : PassEffectiveness(NRows, ntu, mStar, mFluid < air.MassFlow);
+        }
+        q = eps * mMin * (hAirX - hsFluidIn);
+        if (twoPhase)
+            break;
+        tFluidB = tFluidIn + q / fluid.CapacityRate;
+    }
+    return q;
+}
+
+
+// Humidity ratio of moist air at dry bulb t with enthalpy h (kJ/kg dry air): the
+// enthalpy of the psychrometric module solved for W.
+double HumRatioFromEnthalpy(double t, double h)
+{
+    const double a = 1.8 * t + 32;
+    return (h / 2.326 - 0.24 * a) / (1061 + 0.444 * a);
+}
+
+// Temperature of saturated air with enthalpy h (kJ/kg dry air), by bisection
+// between lo and hi (the saturated enthalpy rises with temperature).
+double SaturationTempFromEnthalpy(double h, double lo, double hi)
+{
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (MoistAirEnthalpy(mid, SatHumRatio(mid)) > h)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Leaving state of a wet cooling coil: the air's enthalpy drops by the total load,
+// so the leaving humidity ratio follows from the enthalpy at the leaving dry bulb,
+// and the condensate from the humidity it gave up. Air that would leave
+// supersaturated leaves saturated at that enthalpy instead: the dry bulb, the
+// sensible load and the latent load are moved to match, the total kept.
+void SettleWetLeavingAir(TAirRec& air)
+{
+    const double hIn = MoistAirEnthalpy(air.InletDryBulb, air.InletHumRatio);
+    const double hOut = hIn - air.TotalLoad / (1000 * air.MassFlow);
+    double w = std::min(HumRatioFromEnthalpy(air.OutletDryBulb, hOut), air.InletHumRatio);
+    if (w > SatHumRatio(air.OutletDryBulb)) {
+        air.OutletDryBulb = SaturationTempFromEnthalpy(hOut, -50, air.InletDryBulb);
+        w = SatHumRatio(air.OutletDryBulb);
+        air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        air.LatentLoad = std::max(air.TotalLoad - air.SensibleLoad, 0.0);
+        air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
+    }
+    air.OutletHumRatio = w;
+    air.CondensateFlow = air.MassFlow * (air.InletHumRatio - w);
+}
+
 } // namespace
 
 double MicrofinPerimeter(const TCoilRec& coil)
@@ -103,56 +313,7 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
     }
     NTU = coil.InsideArea / (OverallResistance(fluid, air, coil) * Cmin);
 
-    double eps;
-    double K;
-    if (fluidSmaller) {
-        switch (NRows) {
-        case 1:
-            K = (1 - std::exp(-NTU * Cr)) / Cr;
-            eps = 1 - std::exp(-K);
-            break;
-        case 2:
-            K = 1 - std::exp(-NTU * Cr / 2);
-            eps = 1 - std::exp(-2 * K / Cr) * (1 + K * K / Cr);
-            break;
-        case 3:
-            K = 1 - std::exp(-NTU * Cr / 3);
-            eps = 1 - std::exp(-3 * K / Cr)
-                        * (1 + K * K * (3 - K) / Cr + 3 * std::pow(K, 4) / (2 * Cr * Cr));
-            break;
-        case 4:
-            K = 1 - std::exp(-NTU * Cr / 4);
-            eps = 1 - std::exp(-4 * K / Cr)
-                        * (1 + K * K * (6 - 4 * K + K * K) / Cr + 4 * std::pow(K, 4) * (2 - K) / (Cr * Cr)
-                           + 8 * std::pow(K, 6) / (3 * Cr * Cr * Cr));
-            break;
-        default:
-            eps = 1 - std::exp((std::pow(NTU, 0.22) / Cr) * (std::exp(-Cr * std::pow(NTU, 0.78)) - 1));
-        }
-    } else {
-        switch (NRows) {
-        case 1:
-            K = 1 - std::exp(-NTU);
-            eps = (1 - std::exp(-K * Cr)) / Cr;
-            break;
-        case 2:
-            K = 1 - std::exp(-NTU / 2);
-            eps = (1 - std::exp(-2 * K * Cr) * (1 + Cr * K * K)) / Cr;
-            break;
-        case 3:
-            K = 1 - std::exp(-NTU / 3);
-            eps = (1 - std::exp(-3 * K * Cr) * (1 + Cr * K * K * (3 - K) + 3 * Cr * Cr * std::pow(K, 4) / 2)) / Cr;
-            break;
-        case 4:
-            K = 1 - std::exp(-NTU / 4);
-            eps = (1 - std::exp(-4 * K * Cr)
-                           * (1 + Cr * K * K * (6 - 4 * K + K * K) + 4 * Cr * Cr * std::pow(K, 4) * (2 - K)
-                              + 8 * Cr * Cr * Cr * std::pow(K, 6) / 3)) / Cr;
-            break;
-        default:
-            eps = 1 - std::exp((std::pow(NTU, 0.22) / Cr) * (std::exp(-Cr * std::pow(NTU, 0.78)) - 1));
-        }
-    }
+    double eps = PassEffectiveness(NRows, NTU, Cr, fluidSmaller);
     if (fluid.TwoPhase == 1)
         eps = 1 - std::exp(-NTU);
     return eps;
@@ -320,6 +481,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 2. Inside area.
     coil.InsideArea = 3.1415926536 * coil.TubeID * coil.Rows * coil.TubesInFace * coil.TubeLength;
 
+    // Water: the inside coefficient follows the water's velocity and properties.
+    if (fluid.FluidIndex == 1)
+        fluid.InsideHtc = WaterInsideHtc(fluid, coil);
+
     // 3. Surface temperatures at the two air faces, counterflow.
     if (air.WallTemp == 0)
         air.WallTemp = air.SurfaceTemp;
@@ -329,6 +494,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 4. Air side.
     AirSideSetup(fluid, air, coil);
+    const double hoDry = air.OutsideHtc;
 
     // 5. Dry or wet surface.
     const bool wet = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
@@ -391,6 +557,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         air.WetDuty = epsWet * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.WetArea / coil.OutsideArea;
         if (air.WetArea / coil.OutsideArea == 1)
             air.WetDuty = 1.03 * air.WetDuty;
+        air.WetTotalDuty = WetPartTotalDuty(fluid, air, coil, hoDry);
         WetFlag = -1;
         AirSideSetup(fluid, air, coil);
     }
@@ -437,6 +604,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 18. Cooling: first wet estimate, apparatus dew point, sensible heat ratio.
     if (fluid.Direction == -1) {
+        if (air.LatentLoad > 0)
+            SettleWetLeavingAir(air);
         if (air.FirstWetPass == 1 && air.InletDewPoint > air.SurfaceTempOut) {
             air.OutletHumRatio = air.InletHumRatio
                 - 0.2 * (air.WetArea / coil.OutsideArea) * air.TotalLoad / (CondensationHeat * air.MassFlow);
@@ -486,6 +655,11 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // 23. Cooling: the leaving dry bulb from the full sensible balance.
         if (fluid.Direction == -1) {
             air.OutletDryBulb = air.InletDryBulb - air.SensibleLoad / Cair;
+            if (air.LatentLoad > 0) {
+                SettleWetLeavingAir(air);
+                air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+                air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+            }
             air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
                                                       air.OutletHumRatio);
             if (air.ApparatusDewPoint < -40)

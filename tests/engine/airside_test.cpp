@@ -176,48 +176,15 @@ TEST_F(WavyCoil, FrictionFactorOnlyOnTheFinalEvaluation)
     ExpectRel(air.FrictionF, 0.045009597611413751, "f at the setup's ReDc");
 }
 
-// The fin type code is the integer part of FinType; only code 2 has a surface
-// correlation, every other code keeps j and f as they were.
-TEST_F(WavyCoil, FinTypesWithoutCorrelationKeepJAndF)
+// The fin type code is the integer part of FinType.
+TEST_F(WavyCoil, FinTypeIsReadByItsIntegerPart)
 {
-    const double others[] = {1, 3, 4, 5, 6, 7, 1.99};
-    for (double finType : others) {
-        SCOPED_TRACE(finType);
-        coil.FinType = finType;
-        air.OutsideHtc = 85;
-        air.ColburnJ = 0.01;
-        air.FrictionF = 0;
-        air.FinalPass = 1;
-        AirSideSetup(fluid, air, coil);
-        EXPECT_EQ(air.ColburnJ, 0.01);
-        EXPECT_EQ(air.FrictionF, 0.0);
-        ExpectRel(air.OutsideHtc, 68.454142858299505, "h from j = 0.01");
-    }
-
     coil.FinType = 2.7; // integer part 2: wavy
     air.OutsideHtc = 85;
+    air.FinalPass = 1;
     AirSideSetup(fluid, air, coil);
     ExpectRel(air.ColburnJ, 0.013609979773853278, "FinType 2.7 is wavy");
     ExpectRel(air.FrictionF, 0.045009597611413751, "FinType 2.7 is wavy");
-}
-
-TEST_F(WavyCoil, SurfaceCorrelationSeamChoosesOnlyTheWavyFin)
-{
-    air.ReDc = 1000;
-    air.FinalPass = 1;
-    for (int code = 1; code <= 7; ++code) {
-        SCOPED_TRACE(code);
-        air.ColburnJ = 0.01;
-        air.FrictionF = 0.5;
-        FinSurfaceCorrelation(air, coil, code);
-        if (code == 2) {
-            ExpectRel(air.ColburnJ, HWavyJ(air, coil), "j");
-            ExpectRel(air.FrictionF, HWavyF(air, coil), "f");
-        } else {
-            EXPECT_EQ(air.ColburnJ, 0.01);
-            EXPECT_EQ(air.FrictionF, 0.5);
-        }
-    }
 }
 
 // Final-evaluation state for the pressure drop: 26.7 -> 14 degC, G = 5.2 kg/(m2 s).

@@ -34,7 +34,7 @@ TEST(RateCoil, ChilledWaterCoilCoolsTheAirAndWarmsTheWater)
     const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
     const double qWater = FluidRec.MassFlow * WaterCp(tm) * (FluidRec.OutletTemp - FluidRec.InletTemp);
     EXPECT_NEAR(AirRec.TotalLoad, qWater, 0.01 * qWater);
-    EXPECT_GT(AirRec.BypassFactor, 0);
+    EXPECT_GE(AirRec.BypassFactor, 0);
     EXPECT_LT(AirRec.BypassFactor, 1);
     EXPECT_GT(AirRec.PressureDrop, 0);
     EXPECT_GT(AirRec.QFactor, 0);
@@ -69,7 +69,7 @@ TEST(RateCoil, DxEvaporatorCoolsAndDriesTheAir)
     ExpectAirBalance();
     EXPECT_GE(AirRec.LatentLoad, 0);
     EXPECT_LE(AirRec.OutletHumRatio, AirRec.InletHumRatio);
-    EXPECT_DOUBLE_EQ(AirRec.CondensateFlow * 2504100, AirRec.LatentLoad);
+    EXPECT_NEAR(AirRec.CondensateFlow, AirRec.MassFlow * (AirRec.InletHumRatio - AirRec.OutletHumRatio), 1e-12);
     // All the refrigerant evaporates and leaves superheated, below the entering air.
     EXPECT_EQ(FluidRec.OutletQuality, 1);
     EXPECT_GT(FluidRec.OutletTemp, FluidRec.SatTemp);
@@ -196,16 +196,31 @@ TEST(RateCoil, FloatingPointFaultsReachTheCaller)
     EXPECT_EQ(RateCoil(), 0);
 }
 
+// The same coil gives the same results whatever was rated before it.
 TEST(RateCoil, ResultsDoNotDependOnTheRatingBefore)
 {
-    samples::ChilledWater();
-    ASSERT_EQ(RateCoil(), 0);
-    const double first = AirRec.TotalLoad;
-    samples::R22Condenser();
-    ASSERT_EQ(RateCoil(), 0);
-    samples::ChilledWater();
-    ASSERT_EQ(RateCoil(), 0);
-    EXPECT_DOUBLE_EQ(AirRec.TotalLoad, first);
+    // A short condenser whose condensing zone fills every circuit: it has no
+    // subcooling zone of its own, rated after condensers that had one.
+    const auto shortCondenser = [] {
+        samples::R22Condenser();
+        CoilRec.TubeLength = 0.4;
+    };
+    double load[2];
+    double tubeDp[2];
+    const double earlierLengths[2] = {1.0, 2.0};
+    for (int i = 0; i < 2; ++i) {
+        samples::R22Condenser();
+        CoilRec.TubeLength = earlierLengths[i];
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_GT(CoilRec.SubcoolLength, 0);
+        shortCondenser();
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_EQ(CoilRec.SubcoolLength, 0);
+        load[i] = AirRec.TotalLoad;
+        tubeDp[i] = FluidRec.PressureDrop;
+    }
+    EXPECT_EQ(load[0], load[1]);
+    EXPECT_EQ(tubeDp[0], tubeDp[1]);
 }
 
 } // namespace

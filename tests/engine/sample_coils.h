@@ -82,13 +82,13 @@ inline void R22Condenser()
 {
     CommonGeometry();
     CoilRec.FaceTubesPerCircuit = 2; // "Half": 6 circuits
-    AirRec.InletDryBulb = 35;
-    AirRec.InletWetBulb = 24;
+    AirRec.InletDryBulb = 30;
+    AirRec.InletWetBulb = 22;
     FluidRec.FluidIndex = 4;
-    FluidRec.InletPressure = 1.9e6;
+    FluidRec.InletPressure = 1.9e6; // saturated at about 49 degC
     FluidRec.InletTemp = 75;
     FluidRec.InletQuality = 0;
-    FluidRec.MassFlow = 0.08;
+    FluidRec.MassFlow = 0.05;
     FluidKind = 2;
     HeatingMode = 1;
 }

@@ -1,0 +1,180 @@
+// Whole ratings of cooling coils that condense moisture, of water coils whose
+// inside coefficient follows the water flow, and the trends a coil engineer expects.
+#include "coilrate.h"
+#include "prop.h"
+#include "psycalc.h"
+#include "records.h"
+#include "sample_coils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+double RatedCapacity(const std::function<void()>& setUp)
+{
+    setUp();
+    EXPECT_EQ(RateCoil(), 0);
+    return AirRec.TotalLoad;
+}
+
+// A wet cooling coil: the air gives up heat and moisture and leaves no wetter than saturated.
+void ExpectDehumidified()
+{
+    EXPECT_GT(AirRec.LatentLoad, 0);
+    EXPECT_GE(AirRec.SensibleHeatRatio, 0.6);
+    EXPECT_LE(AirRec.SensibleHeatRatio, 0.9);
+    EXPECT_LT(AirRec.OutletHumRatio, AirRec.InletHumRatio);
+    EXPECT_LE(RelHumFromHumRatio(AirRec.OutletDryBulb, AirRec.OutletHumRatio), 1.0 + 1e-9);
+    EXPECT_NEAR(AirRec.CondensateFlow, AirRec.MassFlow * (AirRec.InletHumRatio - AirRec.OutletHumRatio), 1e-12);
+    EXPECT_GT(AirRec.CondensateFlow, 0);
+    // The total load is the air's enthalpy drop.
+    const double dh = 1000 * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
+                              - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
+    EXPECT_NEAR(AirRec.TotalLoad, AirRec.MassFlow * dh, 0.01 * AirRec.TotalLoad);
+}
+
+TEST(WetCoil, ChilledWaterCoilDehumidifies)
+{
+    samples::ChilledWater(); // 26.7 / 19.4 degC air, 7 degC water, 4 rows
+    ASSERT_EQ(RateCoil(), 0);
+    ExpectDehumidified();
+    const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+    const double qWater = FluidRec.MassFlow * WaterCp(tm) * (FluidRec.OutletTemp - FluidRec.InletTemp);
+    const double dh = 1000 * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
+                              - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
+    EXPECT_NEAR(qWater, AirRec.MassFlow * dh, 0.01 * qWater);
+}
+
+TEST(WetCoil, DxEvaporatorDehumidifies)
+{
+    samples::R410aEvaporator();
+    ASSERT_EQ(RateCoil(), 0);
+    ExpectDehumidified();
+}
+
+TEST(WetCoil, SurfaceAboveTheDewPointCondensesNothing)
+{
+    samples::ChilledWater();
+    AirRec.InletWetBulb = 12; // dew point about 2 degC, below the 7 degC water
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_LT(AirRec.InletDewPoint, FluidRec.InletTemp);
+    EXPECT_EQ(AirRec.LatentLoad, 0);
+    EXPECT_EQ(AirRec.CondensateFlow, 0);
+    EXPECT_EQ(AirRec.OutletHumRatio, AirRec.InletHumRatio);
+    EXPECT_DOUBLE_EQ(AirRec.SensibleHeatRatio, 1);
+}
+
+TEST(WaterSide, InsideCoefficientFollowsTheWaterFlow)
+{
+    double previous = 0;
+    for (double flow : {0.3, 0.6, 1.0, 2.0, 4.0}) {
+        samples::ChilledWater();
+        FluidRec.MassFlow = flow;
+        ASSERT_EQ(RateCoil(), 0);
+        EXPECT_GT(FluidRec.InsideHtc, previous) << flow;
+        previous = FluidRec.InsideHtc;
+    }
+}
+
+TEST(WaterSide, NoJumpThroughTheLaminarTurbulentBridge)
+{
+    // Sweep the water velocity finely through Re 2300 and 10^4: the coefficient
+    // rises steadily, with no step larger than the sweep itself explains.
+    double previous = -1;
+    for (double flow = 0.05; flow < 3.0; flow *= 1.02) {
+        samples::HotWater();
+        FluidRec.MassFlow = flow;
+        ASSERT_EQ(RateCoil(), 0);
+        if (previous > 0) {
+            EXPECT_GE(FluidRec.InsideHtc, previous * 0.999) << flow;
+            EXPECT_LT(FluidRec.InsideHtc, previous * 1.08) << flow;
+        }
+        previous = FluidRec.InsideHtc;
+    }
+}
+
+TEST(Trends, MoreCoilGivesMoreCapacity)
+{
+    struct Change {
+        const char* what;
+        std::function<void(double)> apply;
+        double less;
+        double more;
+    };
+    const Change changes[] = {
+        {"rows", [](double v) { CoilRec.Rows = v; }, 2, 6},
+        {"fins per inch", [](double v) { CoilRec.FinsPerInch = v; }, 10, 16},
+        {"water flow", [](double v) { FluidRec.MassFlow = v; }, 0.5, 2},
+    };
+    for (const auto& c : changes) {
+        for (auto fill : {samples::ChilledWater, samples::HotWater}) {
+            const double less = RatedCapacity([&] { fill(); c.apply(c.less); });
+            const double more = RatedCapacity([&] { fill(); c.apply(c.more); });
+            EXPECT_GT(more, less) << c.what;
+        }
+    }
+}
+
+TEST(Trends, MoreFinsGiveMoreAirPressureDrop)
+{
+    double previous = 0;
+    for (double fpi : {8, 12, 16}) {
+        samples::HotWater();
+        CoilRec.FinsPerInch = fpi;
+        ASSERT_EQ(RateCoil(), 0);
+        EXPECT_GT(AirRec.PressureDrop, previous) << fpi;
+        previous = AirRec.PressureDrop;
+    }
+}
+
+// The condensing path is the written one: these results were fixed before the wet
+// part and the water side were modelled, and must not move.
+TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        double totalLoad, outletDryBulb, airDp, fluidDp;
+    };
+    const Case cases[] = {
+        {"R-22", [] { samples::R22Condenser(); }, 9935.9162660385355, 39.752371665988605, 167.2389423259493,
+         384.14497753481231},
+        {"R-134a",
+         [] {
+             samples::R22Condenser();
+             FluidRec.FluidIndex = 6;
+             FluidRec.InletPressure = 1.1e6;
+             FluidRec.InletTemp = 60;
+         },
+         9034.6500037366714, 38.868015829916025, 167.32427749973095, 646.48148897173212},
+        {"R-410a",
+         [] {
+             samples::R22Condenser();
+             FluidRec.FluidIndex = 7;
+             FluidRec.InletPressure = 2.8e6;
+         },
+         11062.803656520045, 40.858270304157912, 167.13254015822474, 327.32461248962477},
+        {"steam",
+         [] {
+             samples::HotWater();
+             FluidRec.FluidIndex = 3;
+             FluidRec.InletPressure = 200000;
+             FluidRec.InletTemp = 120.3;
+             FluidRec.MassFlow = 0.05;
+             FluidKind = 1;
+         },
+         93079.741257396759, 103.77019076044195, 164.20066607779466, 2010.9650341029496},
+    };
+    for (const auto& c : cases) {
+        c.setUp();
+        ASSERT_EQ(RateCoil(), 0) << c.name;
+        EXPECT_NEAR(AirRec.TotalLoad, c.totalLoad, 1e-9 * c.totalLoad) << c.name;
+        EXPECT_NEAR(AirRec.OutletDryBulb, c.outletDryBulb, 1e-9) << c.name;
+        EXPECT_NEAR(AirRec.PressureDrop, c.airDp, 1e-9 * c.airDp) << c.name;
+        EXPECT_NEAR(FluidRec.PressureDrop, c.fluidDp, 1e-9 * c.fluidDp) << c.name;
+    }
+}
+
+} // namespace
