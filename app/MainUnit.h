@@ -1,0 +1,451 @@
+// TMainForm: the program's main window. It holds every input of a project on
+// a stack of pages (general, process, tube, fin, two result pages, design
+// criteria and design result list), a side-button panel choosing the page, the
+// Next / Previous page buttons, the summary panel and the tools panel.
+//
+// The window is built from tables (MainLayout.cpp); its handlers are methods
+// named after control and event and are connected in one place
+// (ConnectHandlers). Every control's objectName is its given name.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStatusBar;
+class QTableWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TCheckListBox;
+class TImage;
+class TMemo;
+class TNumEdit;
+class TPageControl;
+class TRadioGroup;
+class TUpDown;
+
+// Main page indices.
+enum TMainPage : int {
+    pgGeneral = 0,
+    pgProcess = 1,
+    pgTube = 2,
+    pgFin = 3,
+    pgResult1 = 4,
+    pgResult2 = 5,
+    pgCriteria = 6,
+    pgDesignList = 7,
+};
+
+// Tools page indices.
+enum TToolsPage : int {
+    tpCalculator = 0,
+    tpConversion = 1,
+    tpPsychrometric = 2,
+    tpProperty = 3,
+    tpWarnings = 4,
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // ---- State of the window (public so that the companion forms and the
+    // tests reach it). In declaration order:
+    // desk calculator: pending operation, new-entry flag, one further flag
+    // byte, operands and result (single precision).
+    uint8_t FCalcOp = 0;
+    uint8_t FCalcNewEntry = 0;
+    uint8_t FCalcFlag = 0;
+    float FCalcOperand1 = 0;
+    float FCalcOperand2 = 0;
+    float FCalcResult = 0;
+    // 1 while rating results (or design results) are on the result pages.
+    uint8_t FResultsValid = 0;
+    // Number of cases of the current design search.
+    int32_t FDesignCaseCount = 0;
+    // 0 created, 1 rating run, 2 design run or design-case preview,
+    // 4 opening, 5 saving, 6 idle.
+    uint8_t FState = 0;
+    // Project file name; "Untitiled" until the project is first saved or opened.
+    QString FFileName;
+    // 1 when the project may differ from its file.
+    uint8_t FModified = 0;
+    // The summary line to rewrite next.
+    int32_t FSummaryLine = 0;
+
+    // ---- Lifecycle
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void NewShowTimerTimer();
+    // The long part of the application's current hint into the status bar.
+    void ShowAppHint(const QString& hint);
+
+    // ---- Commands
+    void NewCmdClick();
+    void OpenCmdClick();
+    void SaveCmdClick();
+    void SaveAsCmdClick();
+    void PrintPreviewCmdClick();
+    void PrintCmdClick();
+    void PrintSetupCmdClick();
+    void ExitCmdClick();
+    void RunCmdClick();
+    void UnitsCmdClick();
+    void SettingCmdClick();
+    void SummarywindowCmdClick();
+    void ToolsCmdClick();
+    void StatusBarCmdClick();
+    void SpeedBarCmdClick();
+    void LimitationsCmdClick();
+    void AboutCmdClick();
+
+    // ---- Navigation
+    void NextBtnClick();
+    void PrevBtnClick();
+    // Shared by the eight side buttons; the sender's Tag is its page.
+    void GeneralBtnClick(QObject* sender);
+    // Shared by the side buttons and ControlPanel (mouse moving over them).
+    void GeneralBtnMouseMove(QObject* sender);
+    // Shared by the five tool buttons; the sender's Tag is its tools page.
+    void SpeedButton1Click(QObject* sender);
+    void WarningsSheetShow();
+    void PropertySheetShow();
+
+    // ---- Shared operations whose work belongs to later parts of the window
+    void UpdateSummaryLine();
+    void CheckWarnings();
+
+    // ---- Geometry illustrations
+    void TubeArrangementChange();
+    void TubePtEnter();
+    void TubePlEnter();
+    void PlainSheetShow();
+    void HWavySheetShow();
+    void HWavyHeightEnter();
+    void HWavyLengthEnter();
+    void SWavySheetShow();
+    void SWavyHeightEnter();
+    void SWavyLengthEnter();
+    void LouverSheetShow();
+    void LouverHeightEnter();
+    void LouverPitchEnter();
+    void LouverNoEnter();
+    void CLouverSheetShow();
+    void CLouverAngleEnter();
+    void CLouverHeightEnter();
+    void CLouverPitchEnter();
+    void CLouverNoEnter();
+    void SlitSheetShow();
+    void SlitHeightEnter();
+    void SlitWidthEnter();
+    void SlitLengthEnter();
+    void SlitNoEnter();
+    void SSlitSheetShow();
+    void SSlitHeightEnter();
+    void SSlitWidthEnter();
+    void SSlitLengthEnter();
+    void SSlitNoEnter();
+    void MicrofinNoEnter();
+    void MicrofinHeightEnter();
+    void MicrofinTwistAngleEnter();
+    void MicrofinAngleEnter();
+
+    // ---- Helpers of the navigation
+    // A design project (the project record's mode is not 0).
+    bool IsDesignProject() const;
+    // The eight side buttons, in page order.
+    QList<QToolButton*> SideButtons() const;
+    // Puts a side button down and colours the captions: it red, the others black.
+    void PressSideButton(QToolButton* button);
+    // Next / Previous enabled as after Next or a side button.
+    void EnablePageButtons();
+
+    // ---- Window parts
+    QToolBar* ToolBar1 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QWidget* SummaryPanel = nullptr;
+    TMemo* Summary = nullptr;
+    TImage* Image3 = nullptr;
+    QWidget* ControlPanel = nullptr;
+    TPageControl* PageControl = nullptr;
+    QWidget* BtnPanel = nullptr;
+    QPushButton* NextBtn = nullptr;
+    QPushButton* PrevBtn = nullptr;
+    QWidget* ToolsPanel = nullptr;
+    TPageControl* ToolsPageControl = nullptr;
+    QTimer* NewShowTimer = nullptr;
+    QTimer* LEDTimer = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // Menu commands
+    QAction* NewCmd = nullptr;
+    QAction* OpenCmd = nullptr;
+    QAction* SaveCmd = nullptr;
+    QAction* SaveAsCmd = nullptr;
+    QAction* PrintPreviewCmd = nullptr;
+    QAction* PrintCmd = nullptr;
+    QAction* PrintSetupCmd = nullptr;
+    QAction* ExitCmd = nullptr;
+    QAction* RunCmd = nullptr;
+    QAction* UnitsCmd = nullptr;
+    QAction* SettingCmd = nullptr;
+    QAction* SummarywindowCmd = nullptr;
+    QAction* ToolsCmd = nullptr;
+    QAction* StatusBarCmd = nullptr;
+    QAction* SpeedBarCmd = nullptr;
+    QAction* ContentsCmd = nullptr;
+    QAction* SearchforHelpOnCmd = nullptr;
+    QAction* HowtoUseHelpCmd = nullptr;
+    QAction* LimitationsCmd = nullptr;
+    QAction* AboutCmd = nullptr;
+    // Pop-up menu items
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* RunRate1 = nullptr;
+    QAction* Units1 = nullptr;
+    QAction* Settings1 = nullptr;
+    QAction* About1 = nullptr;
+    // Tool-bar buttons
+    QToolButton* NewBtn = nullptr;
+    QToolButton* OpenBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* PreviewBtn = nullptr;
+    QToolButton* PrintBtn = nullptr;
+    QToolButton* RunBtn = nullptr;
+    QToolButton* UnitsBtn = nullptr;
+    QToolButton* AboutBtn = nullptr;
+
+    // Side buttons and captions of ControlPanel
+    QToolButton* GeneralBtn = nullptr;
+    QToolButton* ProcessBtn = nullptr;
+    QToolButton* TubeSpecBtn = nullptr;
+    QToolButton* FinSpecBtn = nullptr;
+    QToolButton* Page1Btn = nullptr;
+    QToolButton* Page2Btn = nullptr;
+    QToolButton* CriteriaBtn = nullptr;
+    QToolButton* ListBtn = nullptr;
+    QLabel* ResultLabel = nullptr;
+    // Tool buttons
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+
+    // Main pages
+    QWidget* GeneralTab = nullptr;
+    QWidget* ProcessTab = nullptr;
+    QWidget* TubeTab = nullptr;
+    QWidget* FinTab = nullptr;
+    QWidget* ResultSheet1 = nullptr;
+    QWidget* ResultSheet2 = nullptr;
+    QWidget* CreteriaSheet = nullptr;
+    QWidget* DesignListSheet = nullptr;
+    // Tools pages
+    QWidget* CalculatorSheet = nullptr;
+    QWidget* ConversionSheet = nullptr;
+    QWidget* CurveSheet = nullptr;
+    QWidget* PropertySheet = nullptr;
+    QWidget* WarningsSheet = nullptr;
+
+    // Page 0, General
+    QLineEdit* PrjTitle = nullptr;
+    QLineEdit* PrjClient = nullptr;
+    QLineEdit* PrjTag = nullptr;
+    QLineEdit* PrjDate = nullptr;
+    TMemo* PrjRemarks = nullptr;
+    TRadioGroup* AirSideProcess = nullptr;
+    TRadioGroup* TubeSideProcess = nullptr;
+
+    // Page 1, Process Data
+    QGroupBox* AirSideBox = nullptr;
+    QGroupBox* TSWater = nullptr;
+    QGroupBox* TSSteam = nullptr;
+    QGroupBox* TSRXX = nullptr;
+    TNumEdit* TDryAir = nullptr;
+    TNumEdit* TWetAir = nullptr;
+    TNumEdit* AirFlowRate = nullptr;
+    TNumEdit* Altitude = nullptr;
+    TNumEdit* TWater = nullptr;
+    TNumEdit* WaterFlowRate = nullptr;
+    TNumEdit* TSteam = nullptr;
+    TNumEdit* SteamFlowRate = nullptr;
+    TNumEdit* PSteam = nullptr;
+    QComboBox* Refrigerant = nullptr;
+    TNumEdit* TRefrigerant = nullptr;
+    TNumEdit* RefrigerantFlowRate = nullptr;
+    TNumEdit* PRefrigerant = nullptr;
+    TNumEdit* PvRefrigerant = nullptr;
+    TNumEdit* InletQuality = nullptr;
+
+    // Page 2, Tube Data
+    QGroupBox* RateCaseBox = nullptr;
+    QGroupBox* DesignCaseBox = nullptr;
+    QGroupBox* ArrangementBox = nullptr;
+    QGroupBox* DimensionBox = nullptr;
+    QGroupBox* MicroFinDimBox = nullptr;
+    QComboBox* RowNumber = nullptr;
+    QComboBox* Circuting = nullptr;
+    TNumEdit* UserCircuting = nullptr;
+    TNumEdit* TubeInFace = nullptr;
+    TUpDown* TubeInFaceUpDown = nullptr;
+    TNumEdit* LCoil = nullptr;
+    TNumEdit* InletDia = nullptr;
+    TNumEdit* OutletDia = nullptr;
+    TCheckListBox* RowNoList = nullptr;
+    TCheckListBox* CircutingList = nullptr;
+    TNumEdit* DesUserCircuting = nullptr;
+    QLabel* UserCircutingLabel = nullptr;
+    TNumEdit* DesTubeInFace = nullptr;
+    TUpDown* DesTubeInFaceUpDown = nullptr;
+    QToolButton* SpeedButton7 = nullptr;  // rows: All
+    QToolButton* SpeedButton8 = nullptr;  // rows: None
+    QToolButton* SpeedButton9 = nullptr;  // circuitings: None
+    QToolButton* SpeedButton10 = nullptr; // circuitings: All
+    QComboBox* TubeArrangement = nullptr;
+    TNumEdit* TubePt = nullptr;
+    TNumEdit* TubePl = nullptr;
+    TImage* ArrangementImage = nullptr;
+    QComboBox* TubeDia = nullptr;
+    QComboBox* TubeThk = nullptr;
+    QComboBox* TubeMaterial = nullptr;
+    QComboBox* TubeInsideTech = nullptr;
+    QComboBox* TubeExpansion = nullptr;
+    TImage* InsideImage = nullptr;
+    TNumEdit* MicrofinNo = nullptr;
+    TUpDown* MicrofinNoUpDown = nullptr;
+    TNumEdit* MicrofinHeight = nullptr;
+    TNumEdit* MicrofinTwistAngle = nullptr;
+    TNumEdit* MicrofinAngle = nullptr;
+
+    // Page 3, Fin data
+    TPageControl* FinPageControl = nullptr;
+    QWidget* PlainSheet = nullptr;
+    QWidget* HWavySheet = nullptr;
+    QWidget* LouverSheet = nullptr;
+    QWidget* SlitSheet = nullptr;
+    QWidget* SSlitSheet = nullptr;
+    QWidget* SWavySheet = nullptr;
+    QWidget* CLouverSheet = nullptr;
+    TImage* PlainImage = nullptr;
+    TImage* HWavyImage = nullptr;
+    TImage* LouverImage = nullptr;
+    TImage* SlitImage = nullptr;
+    TImage* SSlitImage = nullptr;
+    TImage* SWavyImage = nullptr;
+    TImage* CLouverImage = nullptr;
+    TNumEdit* HWavyHeight = nullptr;
+    TNumEdit* HWavyLength = nullptr;
+    TNumEdit* LouverHeight = nullptr;
+    TNumEdit* LouverPitch = nullptr;
+    TNumEdit* LouverNo = nullptr;
+    TUpDown* LouverNoUpDown = nullptr;
+    TNumEdit* SlitHeight = nullptr;
+    TNumEdit* SlitWidth = nullptr;
+    TNumEdit* SlitLength = nullptr;
+    TNumEdit* SlitNo = nullptr;
+    TUpDown* SlitNoUpDown = nullptr;
+    TNumEdit* SSlitHeight = nullptr;
+    TNumEdit* SSlitWidth = nullptr;
+    TNumEdit* SSlitLength = nullptr;
+    TNumEdit* SSlitNo = nullptr;
+    TUpDown* SSlitNoUpDown = nullptr;
+    TNumEdit* SWavyHeight = nullptr;
+    TNumEdit* SWavyLength = nullptr;
+    TNumEdit* CLouverHeight = nullptr;
+    TNumEdit* CLouverPitch = nullptr;
+    TNumEdit* CLouverAngle = nullptr;
+    TNumEdit* CLouverNo = nullptr;
+    TUpDown* CLouverNoUpDown = nullptr;
+    TPageControl* ModeControl = nullptr;
+    QWidget* RateModeSheet = nullptr;
+    QWidget* DesignModeSheet = nullptr;
+    QComboBox* FinType = nullptr;
+    QComboBox* FinPerInch = nullptr;
+    QComboBox* FinMaterial = nullptr;
+    QComboBox* FinThk = nullptr;
+    TCheckListBox* FinTypeList = nullptr;
+    TCheckListBox* FinPerList = nullptr;
+    QComboBox* DesFinThk = nullptr;
+    QComboBox* DesFinMaterial = nullptr;
+    QToolButton* SpeedButton11 = nullptr; // fin types: None
+    QToolButton* SpeedButton12 = nullptr; // fin types: All
+    QToolButton* SpeedButton13 = nullptr; // fin densities: None
+    QToolButton* SpeedButton14 = nullptr; // fin densities: All
+
+    // Page 6, Creteria
+    QRadioButton* CriteriaTAir = nullptr;
+    QRadioButton* CriteriaTFluid = nullptr;
+    QRadioButton* CriteriaQ = nullptr;
+    TNumEdit* DesTAir = nullptr;
+    TNumEdit* DesTFluid = nullptr;
+    TNumEdit* DesCapacity = nullptr;
+    TNumEdit* AirAllowPD = nullptr;
+    TNumEdit* FluidAllowPD = nullptr;
+    QSlider* TAccurBar = nullptr;
+    QSlider* TToleranceBar = nullptr;
+    QSlider* QToleranceBar = nullptr;
+    QLabel* TAccurLable = nullptr;
+    QLabel* TToleranceLabel = nullptr;
+    QLabel* TToleranceUnit = nullptr;
+    QLabel* QToleranceLabel = nullptr;
+
+    // Page 7, Reresult List
+    QLabel* ResultText = nullptr;
+    QTableWidget* ResultGrid = nullptr;
+    QToolButton* ByAreaBtn = nullptr;
+    QToolButton* ByVolumeBtn = nullptr;
+    QToolButton* ByErrorBtn = nullptr;
+    QToolButton* ByBFBtn = nullptr;
+    QPushButton* SaveAsRateBtn = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* ResultListPreviwBtn = nullptr;
+
+    // Tools pages
+    QLabel* Display = nullptr;
+    QLineEdit* TargetNum = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // MainLayout.cpp
+    void BuildWindow();
+    void BuildCommands();
+    QWidget* BuildControlPanel();
+    QWidget* BuildSummaryPanel();
+    QWidget* BuildBtnPanel();
+    QWidget* BuildToolsPanel();
+    void BuildGeneralPage();
+    void BuildProcessPage();
+    void BuildTubePage();
+    void BuildFinPage();
+    void BuildResultPages();
+    void BuildCriteriaPage();
+    void BuildDesignListPage();
+    void BindControls();
+    // MainUnit.cpp
+    void ConnectHandlers();
+    // MainIllustrations.cpp
+    void ConnectIllustrations();
+
+    bool FShown = false;
+};
+
+// The main window, created at start-up.
+extern TMainForm* MainForm;

@@ -1,0 +1,54 @@
+#include "Program.h"
+
+#include "MainUnit.h"
+#include "SplashUnit.h"
+#include "UnitsUnit.h"
+#include "widgets/conventions.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+bool Named(const char* value)
+{
+    return value && *value;
+}
+} // namespace
+
+bool DisplayAvailable(const char* x11Display, const char* waylandDisplay, const char* qtPlatform)
+{
+    return Named(x11Display) || Named(waylandDisplay) || Named(qtPlatform);
+}
+
+int MainProgram(QApplication& app)
+{
+    // 1. The application's title.
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    InitResources();
+
+    // 2. The forms that live for the whole run, in this order.
+    MainForm = new TMainForm;
+    SplashForm = new TSplashForm;
+    // NewPrjDlg (the new-project dialog) is created here, after the splash.
+    UnitsDlg = new TUnitsDlg;
+    // PreviewForm (the report) is created here, after the units dialog.
+
+    // 3. The splash window, modal; released when it closes.
+    SplashForm->exec();
+    delete SplashForm;
+    SplashForm = nullptr;
+
+    // 4. The one-shot timer brings up the new-project dialog once the main
+    // window is on screen.
+    MainForm->NewShowTimer->start();
+    MainForm->show();
+
+    // 5. The message loop, until the main window closes.
+    const int code = app.exec();
+    delete MainForm;
+    delete UnitsDlg;
+    UnitsDlg = nullptr;
+    return code;
+}

@@ -1,0 +1,249 @@
+#include "conventions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHash>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QWidget>
+#include <exception>
+
+const char* const ApplicationTitle = "Zorvane 1.0";
+
+// ---- Tag ------------------------------------------------------------------
+int Tag(const QObject* control)
+{
+    return control ? control->property("Tag").toInt() : 0;
+}
+
+void SetTag(QObject* control, int value)
+{
+    control->setProperty("Tag", value);
+}
+
+// ---- Hints ----------------------------------------------------------------
+QString GetShortHint(const QString& hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString GetLongHint(const QString& hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void SetHint(QWidget* control, const QString& hint)
+{
+    control->setProperty("Hint", hint);
+    control->setToolTip(GetShortHint(hint));
+    control->setStatusTip(hint);
+}
+
+QString Hint(const QWidget* control)
+{
+    return control->property("Hint").toString();
+}
+
+// ---- Combo boxes ----------------------------------------------------------
+void SetComboIndex(QComboBox* combo, int index)
+{
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+}
+
+void SetComboItems(QComboBox* combo, const QStringList& items)
+{
+    const QSignalBlocker quiet(combo);
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    if (combo->isEditable())
+        combo->setEditText(text);
+    else
+        combo->setCurrentIndex(-1);
+}
+
+void ResetCombosToTag(QWidget* parent)
+{
+    // Children in their order, depth first; a combo box's own children (its
+    // line edit, its list) are not searched.
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget)
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            SetComboIndex(combo, Tag(combo));
+        else
+            ResetCombosToTag(widget);
+    }
+}
+
+// ---- Default exception report ---------------------------------------------
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::Error);
+    }
+}
+
+// ---- Focus ----------------------------------------------------------------
+namespace {
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* control, QEvent::Type type, std::function<void()> handler)
+        : QObject(control), FType(type), FHandler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == FType) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                RunHandler(FHandler);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type FType;
+    std::function<void()> FHandler;
+};
+
+} // namespace
+
+void OnEnter(QWidget* control, const std::function<void()>& handler)
+{
+    new FocusWatcher(control, QEvent::FocusIn, handler);
+}
+
+void OnExit(QWidget* control, const std::function<void()>& handler)
+{
+    new FocusWatcher(control, QEvent::FocusOut, handler);
+}
+
+// ---- Colours --------------------------------------------------------------
+void SetButtonTextColor(QAbstractButton* button, const QColor& color)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::WindowText, color);
+    button->setPalette(palette);
+}
+
+QColor ButtonTextColor(const QAbstractButton* button)
+{
+    return button->palette().color(QPalette::ButtonText);
+}
+
+void SetInputEnabled(QWidget* input, bool enabled)
+{
+    input->setEnabled(enabled);
+    QPalette palette = input->palette();
+    const QPalette standard = QApplication::palette(input);
+    palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base)
+                                             : standard.color(QPalette::Button));
+    input->setPalette(palette);
+}
+
+// ---- Message boxes --------------------------------------------------------
+namespace {
+TMessageDlgHandler& MessageDlgHandler()
+{
+    static TMessageDlgHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetMessageDlgHandler(TMessageDlgHandler handler)
+{
+    MessageDlgHandler() = std::move(handler);
+}
+
+QMessageBox::StandardButton MessageDlg(const QString& text, TMsgDlgType type,
+                                       QMessageBox::StandardButtons buttons)
+{
+    if (MessageDlgHandler())
+        return MessageDlgHandler()(text, type, buttons);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString caption = QStringLiteral("Information");
+    switch (type) {
+    case TMsgDlgType::Warning:
+        icon = QMessageBox::Warning;
+        caption = QStringLiteral("Warning");
+        break;
+    case TMsgDlgType::Error:
+        icon = QMessageBox::Critical;
+        caption = QStringLiteral("Error");
+        break;
+    case TMsgDlgType::Information:
+        break;
+    case TMsgDlgType::Confirmation:
+        icon = QMessageBox::Question;
+        caption = QStringLiteral("Confirm");
+        break;
+    }
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// ---- Resources ------------------------------------------------------------
+void InitResources()
+{
+    // The resources are compiled into the application library; naming their
+    // initialiser here links them into every program that uses the forms.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(zorvane);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+// Resource names are stored in capitals; a name is found whatever its case.
+QString ResourcePath(const char* folder, const QString& name)
+{
+    return QStringLiteral(":/%1/%2").arg(QLatin1String(folder), name.toUpper());
+}
+
+QHash<int, QCursor>& ScreenCursors()
+{
+    static QHash<int, QCursor> cursors;
+    return cursors;
+}
+} // namespace
+
+QPixmap LoadBitmapResource(const QString& name)
+{
+    InitResources();
+    return QPixmap(ResourcePath("bitmaps", name));
+}
+
+QCursor LoadCursorResource(const QString& name)
+{
+    InitResources();
+    const QPixmap picture(ResourcePath("cursors", name));
+    if (picture.isNull())
+        return QCursor(Qt::DragCopyCursor);
+    return QCursor(picture, 0, 0);
+}
+
+void SetScreenCursor(int id, const QCursor& cursor)
+{
+    ScreenCursors().insert(id, cursor);
+}
+
+QCursor ScreenCursor(int id)
+{
+    return ScreenCursors().value(id, QCursor(Qt::ArrowCursor));
+}

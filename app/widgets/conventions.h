@@ -1,0 +1,125 @@
+// conventions: the behaviour every form of the program relies on when it sets
+// its controls from code, and the few shared helpers that go with it.
+//
+// - Tag: every control may carry an integer "Tag" (a combo box's default item,
+//   a numeric input's summary line, a fin dimension's range, a button's page).
+// - An edit box set from code runs its change handler when the text changes:
+//   connect change handlers of edits to QLineEdit::textChanged (OnEditChange).
+// - A combo box or a check list set from code fires nothing: connect user
+//   handlers to `activated` and, for an editable combo, to the user's typing
+//   (OnComboChange); never to currentIndexChanged.
+// - A radio group runs its click handler whenever its choice changes, from the
+//   user or from code (TRadioGroup::Click); a single radio button set checked
+//   from code runs its click handler (OnRadioClick).
+// - Handlers connected through these helpers run under the program's default
+//   exception report: an exception that leaves a handler is shown in an error
+//   box, as the default exception handler of the application does.
+// - Hints are "short|long": the short part is the tool tip, the long part goes
+//   into the main window's status bar.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// The program's title, as the application shows it.
+extern const char* const ApplicationTitle;
+
+// ---- Tag ------------------------------------------------------------------
+int Tag(const QObject* control);
+void SetTag(QObject* control, int value);
+
+// ---- Hints ----------------------------------------------------------------
+// The part before "|" (the whole hint when there is none).
+QString GetShortHint(const QString& hint);
+// The part after "|" (the whole hint when there is none).
+QString GetLongHint(const QString& hint);
+// Tool tip := short part; status tip := the whole hint (the main window's
+// ShowAppHint picks the long part out of it).
+void SetHint(QWidget* control, const QString& hint);
+QString Hint(const QWidget* control);
+
+// ---- Combo boxes ----------------------------------------------------------
+// Every combo box below parent, at any depth and of any combo-box class, takes
+// its Tag as item index. No handler runs.
+void ResetCombosToTag(QWidget* parent);
+// Selects an item from code; no handler runs.
+void SetComboIndex(QComboBox* combo, int index);
+// Replaces the items from code; no handler runs. An editable combo keeps its
+// text, a drop-down list is left without a choice.
+void SetComboItems(QComboBox* combo, const QStringList& items);
+
+// ---- Default exception report ---------------------------------------------
+// Runs a handler; an exception that leaves it is reported in an error box.
+void RunHandler(const std::function<void()>& handler);
+
+// ---- Connecting handlers --------------------------------------------------
+// Change of an edit box: by the user and by code (when the text changes).
+template <class F>
+void OnEditChange(QLineEdit* edit, QObject* context, F handler)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, context, [handler] { RunHandler(handler); });
+}
+
+// Change of a combo box by the user only: a pick from the list and, for an
+// editable combo, typing.
+template <class F>
+void OnComboChange(QComboBox* combo, QObject* context, F handler)
+{
+    QObject::connect(combo, &QComboBox::activated, context, [handler] { RunHandler(handler); });
+    if (combo->lineEdit())
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, context,
+                         [handler] { RunHandler(handler); });
+}
+
+// Click of a single radio button: by the user, and by code setting it checked.
+template <class F>
+void OnRadioClick(QRadioButton* button, QObject* context, F handler)
+{
+    QObject::connect(button, &QRadioButton::toggled, context, [handler](bool on) {
+        if (on)
+            RunHandler(handler);
+    });
+}
+
+// Focus entering / leaving a control (not by window activation or a pop-up).
+void OnEnter(QWidget* control, const std::function<void()>& handler);
+void OnExit(QWidget* control, const std::function<void()>& handler);
+
+// ---- Colours --------------------------------------------------------------
+void SetButtonTextColor(QAbstractButton* button, const QColor& color);
+QColor ButtonTextColor(const QAbstractButton* button);
+// An input switched on takes the window colour, switched off the button face.
+void SetInputEnabled(QWidget* input, bool enabled);
+
+// ---- Message boxes --------------------------------------------------------
+enum class TMsgDlgType { Warning, Error, Information, Confirmation };
+// A modal message box with the given buttons; returns the button pressed.
+QMessageBox::StandardButton MessageDlg(const QString& text, TMsgDlgType type,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Replaces the message boxes (tests answer them without a window); an empty
+// function restores them.
+using TMessageDlgHandler = std::function<QMessageBox::StandardButton(
+    const QString& text, TMsgDlgType type, QMessageBox::StandardButtons buttons)>;
+void SetMessageDlgHandler(TMessageDlgHandler handler);
+
+// ---- Resources ------------------------------------------------------------
+// Registers the program's compiled-in resources (bitmaps, cursor, pictures).
+void InitResources();
+// A bitmap of the program's resources by name, the case of the name not
+// mattering ("PlAIN" finds "PLAIN"); a null pixmap when there is none.
+QPixmap LoadBitmapResource(const QString& name);
+// A cursor of the program's resources by name, hot spot at its top left.
+QCursor LoadCursorResource(const QString& name);
+// Screen cursors by number, as installed at start-up (cursor 1 is "NUMDRAG").
+void SetScreenCursor(int id, const QCursor& cursor);
+QCursor ScreenCursor(int id);
