@@ -239,6 +239,9 @@ int RateCoil()
     fluid.DesuperheatDP = 1000;
     air.LatentLoad = 0;
     coil.EvapSuperheatLength = 0;
+    // The evaporator damps its two-phase length against the previous evaluation's;
+    // a length left by an earlier rating (already for the whole coil) must not take part.
+    coil.EvapTwoPhaseLength = 0;
     fluid.LoadFactor = 1;
     air.FirstWetPass = 1;
     ResetCondenserState();

@@ -658,13 +658,17 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             if (air.LatentLoad > 0) {
                 SettleWetLeavingAir(air);
                 air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
-                air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
             }
             air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
                                                       air.OutletHumRatio);
             if (air.ApparatusDewPoint < -40)
                 air.ApparatusDewPoint = -100;
         }
+        // The leaving humidity of this coil (never one left by an earlier rating);
+        // saturated air is reported as 98.5 %.
+        air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletRelHum >= 1)
+            air.OutletRelHum = 0.985;
         // 24. Air pressure drop.
         AirPressureDrop(fluid, air, coil);
     }

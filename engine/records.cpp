@@ -141,3 +141,6 @@ TUnitSelection InUnitSel{};
 TUnitSelection OutUnitSel{};
 
 TProjectRec ProjectRec;
+
+TSettingsRec SettingsRec;
+TSettingsFile SettingsFile;

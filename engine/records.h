@@ -304,3 +304,39 @@ struct TProjectRec {
     uint8_t ProjectMode = 0; // 0 rating of an existing unit, 1 design of a new unit
 };
 extern TProjectRec ProjectRec;
+
+// ---------------------------------------------------------------------------
+// Settings: the user's preferences kept from one run to the next in the
+// settings file, one fixed record of SettingsRecSize bytes (default units,
+// company data for the report, view options, design slider positions).
+struct TSettingsRec {
+    TUnitSelection OutUnitSel{}; // default output units
+    TUnitSelection InUnitSel{};  // default input units
+    // Report page header and footer; single-byte (Latin-1) text, at most 255 characters each.
+    std::string Company;
+    std::string Address;
+    std::string CompanyLogo; // full path of the logo picture
+    // View options: tools panel, summary panel, tool bar, status bar shown.
+    bool ShowTools = false;
+    bool ShowSummaryWindow = false;
+    bool ShowSpeedBar = false;
+    bool ShowStatusBar = false;
+    // Design criteria sliders: accuracy (1..3), temperature tolerance in
+    // hundredths of the input temperature unit, capacity tolerance in tenths of a percent.
+    int32_t AccurBarPos = 0;
+    int32_t TToleranceBarPos = 0;
+    int32_t QToleranceBarPos = 0;
+};
+constexpr int SettingsRecSize = 820;
+extern TSettingsRec SettingsRec;
+
+// The settings file "Zorvane.Cfg" in the working directory. It is in use from
+// the main window's first showing to its destruction; Writable is false when
+// the file carries the read-only attribute or cannot be opened, and then the
+// record is never written back.
+struct TSettingsFile {
+    const char* Name = "Zorvane.Cfg";
+    bool Open = false;
+    bool Writable = true;
+};
+extern TSettingsFile SettingsFile;

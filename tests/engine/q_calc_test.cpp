@@ -1,0 +1,874 @@
+// One evaluation of the coil (CoilHeatTransfer), its helpers (MicrofinPerimeter,
+// FluidLMTD, OverallResistance, RowEffectiveness), the evaporator model
+// (WetCoilCalc) and the rules of the rating iteration around them.
+//
+// The helpers keep their working values (film resistance, air capacity rate, tube
+// passes, wet flag) between calls. Tests that call a helper on its own first rate
+// the dry hot-water sample, which leaves those values known: no condensate film,
+// the dry flag, NRows = the coil's rows and Cair = MoistCp x air MassFlow.
+#include "coilrate.h"
+#include "prop.h"
+#include "psycalc.h"
+#include "q_calc.h"
+#include "records.h"
+#include "sample_coils.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// The three calculation records, saved and put back whole, so that one
+// evaluation can be repeated from the same state with one input changed.
+struct Records {
+    TFluidRec fluid;
+    TAirRec air;
+    TCoilRec coil;
+};
+
+Records SaveRecords() { return {FluidRec, AirRec, CoilRec}; }
+
+void RestoreRecords(const Records& r)
+{
+    FluidRec = r.fluid;
+    AirRec = r.air;
+    CoilRec = r.coil;
+}
+
+// Rates the hot-water sample with the given rows and returns the air capacity
+// rate (W/K) that the helpers now hold.
+double RateDryHeatingCoil(double rows)
+{
+    samples::HotWater();
+    CoilRec.Rows = rows;
+    EXPECT_EQ(RateCoil(), 0);
+    return AirRec.MoistCp * AirRec.MassFlow;
+}
+
+// State after a rating, ready for one more evaluation that is not the final one.
+Records RatedState(void (*fill)())
+{
+    fill();
+    EXPECT_EQ(RateCoil(), 0);
+    AirRec.FinalPass = 0;
+    return SaveRecords();
+}
+
+// ---------------------------------------------------------------------------
+// MicrofinPerimeter
+
+TEST(MicrofinPerimeter, DevelopsTipsGroovesAndFlanksOverTheFins)
+{
+    CoilRec = TCoilRec{};
+    CoilRec.MicrofinNo = 60;
+    CoilRec.MicrofinHeight = 0.0002;
+    CoilRec.MicrofinGrooveWidth = 0.0003;
+    CoilRec.MicrofinTipWidth = 0.0001;
+    CoilRec.MicrofinPitch = 0.0008;
+    CoilRec.MicrofinTwistAngle = Pi / 10; // 18 degrees
+    // s = cos 18 x 0.4 mm; 60 x (0.4 mm + sqrt(s^2 + 4 h^2) / cos 18)
+    EXPECT_NEAR(MicrofinPerimeter(CoilRec), 0.05882542085867804, 1e-15);
+    CoilRec.MicrofinTwistAngle = 0;
+    EXPECT_NEAR(MicrofinPerimeter(CoilRec), 0.05794112549695428, 1e-15);
+
+    // Fins of no height leave the smooth circumference, n x pitch, at any helix angle.
+    CoilRec.MicrofinHeight = 0;
+    for (double beta : {0.0, 0.3, 0.5}) {
+        CoilRec.MicrofinTwistAngle = beta;
+        EXPECT_NEAR(MicrofinPerimeter(CoilRec), 60 * 0.0008, 1e-15) << beta;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// FluidLMTD
+
+TEST(FluidLMTD, CapacityPerFaceAreaAndLogMeanDegree)
+{
+    struct Case {
+        const char* what;
+        double airIn, airOut, fluidIn, fluidOut, direction, load, expected;
+    };
+    // Face 3.28 ft2; expected values by hand: |3.412 Q/1000 / (A x 1.8 (dT1 - dT2)/ln(dT1/dT2))|.
+    const Case cases[] = {
+        {"cooling", 26.7, 14, 7, 12, -1, 15000, 0.8352768385785014},
+        {"cooling, water leaves warmer than the air enters: dT1 := 0.1", 26.7, 14, 7, 28, -1, 15000,
+         5.3375256885061},
+        {"cooling, air leaves colder than the water enters: dT2 := 0.1", 26.7, 5, 7, 12, -1, 15000,
+         2.963051979982642},
+        {"heating", 15, 40, 80, 60, 1, 20000, 0.27227352144958017},
+        {"heating, water leaves colder than the air enters: dT1 := -0.1", 15, 40, 80, 10, 1, 20000,
+         1.7356124928456333},
+        {"heating, air leaves hotter than the water enters: dT2 := -0.1", 15, 85, 80, 60, 1, 20000,
+         1.572657150819347},
+        {"a negative load gives the same magnitude", 15, 40, 80, 60, 1, -20000, 0.27227352144958017},
+    };
+    for (const auto& c : cases) {
+        FluidRec = TFluidRec{};
+        AirRec = TAirRec{};
+        CoilRec = TCoilRec{};
+        AirRec.InletDryBulb = c.airIn;
+        AirRec.OutletDryBulb = c.airOut;
+        FluidRec.InletTemp = c.fluidIn;
+        FluidRec.OutletTemp = c.fluidOut;
+        FluidRec.Direction = c.direction;
+        AirRec.TotalLoad = c.load;
+        CoilRec.FaceAreaFt2 = 3.28;
+        EXPECT_NEAR(FluidLMTD(FluidRec, AirRec, CoilRec), c.expected, 1e-12) << c.what;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// OverallResistance
+
+// hi 3000, ho 80, fin efficiency 0.8, fin-to-inside ratio 20, 12.7 / 11.7 mm
+// copper tube, 12.9 mm collar, 0.1 mm aluminium fin, no wet area.
+void FillResistanceInputs(double rows)
+{
+    FluidRec.InsideHtc = 3000;
+    AirRec.OutsideHtc = 80;
+    AirRec.FinEfficiency = 0.8;
+    AirRec.WetArea = 0;
+    AirRec.WetOutsideHtc = 100;
+    CoilRec.Rows = rows;
+    CoilRec.OutsideArea = 25;
+    CoilRec.FinToInsideRatio = 20;
+    CoilRec.TubeOD = 0.0127;
+    CoilRec.TubeID = 0.0117;
+    CoilRec.CollarDia = 0.0129;
+    CoilRec.TubeK = 390.5;
+    CoilRec.FinThk = 0.0001;
+    CoilRec.FinK = 221.7;
+}
+
+TEST(OverallResistance, OutsideFoulingOnlyForTwoRows)
+{
+    RateDryHeatingCoil(4);
+    // Ri + Rwall + Rcollar + R1 R3 / (R1 + R3); two rows add 7.5e-5 to R1 and R3.
+    const struct {
+        double rows;
+        double expected;
+    } cases[] = {{1, 0.0010658556140948738}, {2, 0.0011314609801952183}, {3, 0.0010658556140948738},
+                 {4, 0.0010658556140948738}};
+    for (const auto& c : cases) {
+        FillResistanceInputs(c.rows);
+        EXPECT_NEAR(OverallResistance(FluidRec, AirRec, CoilRec), c.expected, 1e-15) << c.rows;
+        EXPECT_EQ(AirRec.OutsideHtc, 80) << "a dry evaluation keeps its air-side coefficient";
+    }
+}
+
+TEST(OverallResistance, WetCoefficientIsKeptAtLeastHalfTheDryOne)
+{
+    RateDryHeatingCoil(4);
+    const struct {
+        double wetHtc;
+        double expected;
+    } cases[] = {{0, 0.84 * 80}, {39.9, 0.84 * 80}, {40, 40}, {100, 100}};
+    for (const auto& c : cases) {
+        FillResistanceInputs(3);
+        AirRec.WetOutsideHtc = c.wetHtc;
+        // The dry resistance does not depend on the wet coefficient.
+        EXPECT_NEAR(OverallResistance(FluidRec, AirRec, CoilRec), 0.0010658556140948738, 1e-15) << c.wetHtc;
+        EXPECT_DOUBLE_EQ(AirRec.WetOutsideHtc, c.expected) << c.wetHtc;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// RowEffectiveness
+
+TEST(RowEffectiveness, PassFormulasForBothCapacityOrderings)
+{
+    // NTU 1.5 and capacity ratio 0.6, by hand from the pass formulas. One pass is
+    // plain crossflow with the tube side mixed; 0 and more than 4 passes take the
+    // general form 1 - exp(NTU^0.22 / Cr (exp(-Cr NTU^0.78) - 1)).
+    struct Case {
+        double rows;
+        bool doubleCircuiting; // Circuits = 2 x TubesInFace: half the rows are passes
+        bool fluidSmaller;
+        double expected;
+    };
+    const double general = 0.6401932091181524;
+    const Case cases[] = {
+        {1, false, true, 0.6280703543153826},  {2, false, true, 0.6357787550961079},
+        {3, false, true, 0.6372343027428057},  {4, false, true, 0.6377458129152669},
+        {6, false, true, general},             {1, false, false, 0.6209486781372714},
+        {2, false, false, 0.63401017367114},   {3, false, false, 0.6364501853479131},
+        {4, false, false, 0.6373051656204336}, {6, false, false, general},
+        // "Double" circuiting: 4 and 5 rows are two passes, 1 row is no pass at all.
+        {4, true, true, 0.6357787550961079},   {5, true, false, 0.63401017367114},
+        {1, true, true, general},              {1, true, false, general},
+    };
+    for (const auto& c : cases) {
+        const double cair = RateDryHeatingCoil(c.rows);
+        FluidRec.TwoPhase = 0;
+        if (c.doubleCircuiting)
+            CoilRec.Circuits = 2 * CoilRec.TubesInFace;
+        FluidRec.CapacityRate = c.fluidSmaller ? 0.6 * cair : cair / 0.6;
+        const double cmin = c.fluidSmaller ? FluidRec.CapacityRate : cair;
+        CoilRec.InsideArea = 1.5 * OverallResistance(FluidRec, AirRec, CoilRec) * cmin;
+        EXPECT_NEAR(RowEffectiveness(FluidRec, AirRec, CoilRec), c.expected, 1e-12)
+            << c.rows << " rows, double " << c.doubleCircuiting << ", fluid smaller " << c.fluidSmaller;
+    }
+}
+
+TEST(RowEffectiveness, TwoPhaseFluidTakesOneMinusExpNtu)
+{
+    for (bool fluidSmaller : {true, false}) {
+        const double cair = RateDryHeatingCoil(3);
+        FluidRec.TwoPhase = 1;
+        FluidRec.CapacityRate = fluidSmaller ? 0.6 * cair : cair / 0.6;
+        const double cmin = fluidSmaller ? FluidRec.CapacityRate : cair;
+        CoilRec.InsideArea = 1.5 * OverallResistance(FluidRec, AirRec, CoilRec) * cmin;
+        EXPECT_NEAR(RowEffectiveness(FluidRec, AirRec, CoilRec), 0.7768698398515702, 1e-12) << fluidSmaller;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// WetCoilCalc
+
+// One circuit of an evaporator: 8 tubes of 1 m (6 circuits), refrigerant entering
+// at 5 degC with quality 0.2, bubble-to-mean temperature 6 degC (Tm 5.5 degC),
+// leaving vapour last at 10 degC and the refrigerant at 8 degC; air entering at
+// 26.7 degC, leaving at 15 degC. The loads are set by each test.
+void FillEvaporator(int fluidIndex)
+{
+    ClearCalcRecords();
+    SetAltitude(0);
+    ErrorCode = NoError;
+    FluidRec.FluidIndex = fluidIndex;
+    FluidRec.SatTemp = 6;
+    FluidRec.InletTemp = 5;
+    FluidRec.SuperheatTemp = 10;
+    FluidRec.OutletTemp = 8;
+    FluidRec.InletQuality = 0.2;
+    FluidRec.MassFlow = 0.05;
+    FluidRec.MassFlux = 200;
+    FluidRec.InsideHtc = 3000;
+    FluidRec.TubesPerCircuit = 8;
+    FluidRec.IterationNo = 1;
+    FluidRec.LoadFactor = 1;
+    AirRec.InletDryBulb = 26.7;
+    AirRec.OutletDryBulb = 15;
+    AirRec.MeanTemp = 20.85;
+    AirRec.FinEfficiency = 0.8;
+    AirRec.MassFlow = 0.98;
+    AirRec.InletHumRatio = 0.011;
+    AirRec.SensibleHeatRatio = 0.75;
+    AirRec.EvapAirHtc = 60;
+    AirRec.FinalPass = 0;
+    CoilRec.TubeLength = 1;
+    CoilRec.TubeOD = 0.0127;
+    CoilRec.TubeID = 0.011684;
+    CoilRec.FinsPerMetre = 551.2;
+    CoilRec.FinThk = 0.0001143;
+    CoilRec.OutsideArea = 25;
+    CoilRec.PrimeArea = 1.4;
+    CoilRec.TubeInsideArea = 1.76;
+    CoilRec.Circuits = 6;
+    CoilRec.InsideTech = 0;
+}
+
+const double CircuitLength = 8; // TubesPerCircuit x TubeLength
+
+double MeanRefrigerantTemp() { return (FluidRec.SatTemp + FluidRec.InletTemp) / 2; }
+
+// hfg(Tm) x mass flow x (1 - inlet quality), W.
+double EvaporationCapacity()
+{
+    return RefHfg(FluidRec, MeanRefrigerantTemp()) * FluidRec.MassFlow * (1 - FluidRec.InletQuality) * 1000;
+}
+
+// The vapour cp at the mean of Tm and the leaving vapour temperature brought in.
+double VapourCp() { return RefCpV(FluidRec, (MeanRefrigerantTemp() + FluidRec.SuperheatTemp) / 2); }
+
+// Sets the load brought in: total = evaporation capacity + superheatDuty, with the
+// given sensible share of it.
+void SetLoads(double superheatDuty, double sensibleShare)
+{
+    AirRec.TotalLoad = EvaporationCapacity() + superheatDuty;
+    AirRec.SensibleLoad = sensibleShare * AirRec.TotalLoad;
+}
+
+TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantLate)
+{
+    struct Case {
+        int fluidIndex;
+        double loadShare; // of the evaporation capacity
+        int iteration;
+        int finalPass;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {4, 0.5, 18, 0, NoError}, // quality 0.6: no error up to pass 18
+        {4, 0.5, 19, 0, -3},      // from pass 19 on: too much refrigerant
+        {4, 0.5, 3, 1, NoError},  // the final evaluation alone raises nothing
+        {4, 0.9, 20, 0, NoError}, // quality 0.92 is enough
+        {7, 0.5, 19, 0, -3},
+    };
+    for (const auto& c : cases) {
+        FillEvaporator(c.fluidIndex);
+        FluidRec.IterationNo = c.iteration;
+        AirRec.FinalPass = c.finalPass;
+        SetLoads(0, 0.7);
+        AirRec.TotalLoad = c.loadShare * EvaporationCapacity();
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+        EXPECT_NEAR(FluidRec.OutletQuality, 0.2 + 0.8 * c.loadShare, 1e-12) << c.fluidIndex;
+        EXPECT_EQ(ErrorCode, c.errorCode) << c.fluidIndex << " pass " << c.iteration;
+        EXPECT_EQ(FluidRec.SuperheatTemp, FluidRec.SatTemp);
+        EXPECT_EQ(FluidRec.LoadFactor, 1);
+        // No superheat zone: the two-phase zone is the whole circuit.
+        EXPECT_EQ(CoilRec.EvapSuperheatLength, 0);
+        EXPECT_EQ(CoilRec.EvapTwoPhaseLength, CircuitLength);
+    }
+}
+
+TEST(WetCoilCalc, LeavingTemperatureCappedAtTmOnlyForPureRefrigerants)
+{
+    // 8 degC brought in: (8 + Tm)/2 = 6.75, then (6.75 + SatTemp 6)/2 = 6.375, above Tm = 5.5.
+    const struct {
+        int fluidIndex;
+        double expected;
+    } cases[] = {{4, 5.5}, {6, 5.5}, {5, 6.375}, {7, 6.375}};
+    for (const auto& c : cases) {
+        FillEvaporator(c.fluidIndex);
+        SetLoads(0, 0.7);
+        AirRec.TotalLoad = 0.5 * EvaporationCapacity();
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+        EXPECT_DOUBLE_EQ(FluidRec.OutletTemp, c.expected) << c.fluidIndex;
+    }
+}
+
+TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
+{
+    FillEvaporator(4);
+    const double cpv = VapourCp();
+    SetLoads(600, 0.7);
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    const double sh = (600 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
+    ASSERT_LT(sh, 26.7);
+    EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-9);
+    EXPECT_NEAR(FluidRec.OutletTemp, (8 + sh) / 2, 1e-9);
+    EXPECT_EQ(FluidRec.OutletQuality, 1);
+    EXPECT_EQ(FluidRec.LoadFactor, 1);
+    EXPECT_EQ(ErrorCode, NoError);
+    // Latent load, condensate and leaving humidity from the loads brought in.
+    const double latent = 0.3 * AirRec.TotalLoad;
+    EXPECT_NEAR(AirRec.LatentLoad, latent, 1e-9);
+    EXPECT_NEAR(AirRec.CondensateFlow, latent / 2504100, 1e-15);
+    EXPECT_NEAR(AirRec.OutletHumRatio, 0.011 - latent / 2504100 / 0.98, 1e-15);
+}
+
+TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
+{
+    struct Case {
+        double sensibleShare;
+        bool sensibleGoverns; // the sensible load exceeds the rebuilt total
+    };
+    for (const Case c : {Case{0.5, false}, Case{0.95, true}}) {
+        FillEvaporator(4);
+        const double cpv = VapourCp();
+        const double qe = EvaporationCapacity();
+        SetLoads(4000, c.sensibleShare);
+        const double q0 = AirRec.TotalLoad;
+        const double sensible = AirRec.SensibleLoad;
+        const double sh4 = (4000 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
+        ASSERT_GT(sh4, 26.7);
+        // Apparent coefficient from the load brought in (step 2 precedes the rebuild).
+        const double lmtd = (26.7 - 15) / std::log((26.7 - 5.5) / (15 - 5.5));
+        const double u = q0 / (25 * 0.8 * lmtd);
+        const double residual = 1 / u - 25 / (1.76 * 3000);
+        ASSERT_GT(residual, 0);
+
+        const double htc = WetCoilCalc(FluidRec, AirRec, CoilRec);
+
+        const double sh = 5.5 + 4 * (26.7 - 5.5) / 5; // four fifths of the way from Tm to the air
+        EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-12);
+        double outlet = (sh + (8 + sh4) / 2) / 2;
+        if (outlet > 26.7)
+            outlet = 5.5 + 2 * (26.7 - 5.5) / 3;
+        EXPECT_NEAR(FluidRec.OutletTemp, outlet, 1e-9);
+        const double rebuilt = cpv * 0.05 * (sh - 5.5) + qe;
+        EXPECT_NEAR(FluidRec.LoadFactor, (rebuilt / q0 + 1) / 2, 1e-12);
+        EXPECT_GT(FluidRec.LoadFactor, rebuilt / q0);
+        EXPECT_LT(FluidRec.LoadFactor, 1);
+        EXPECT_EQ(FluidRec.OutletQuality, 1);
+        ASSERT_EQ(sensible > rebuilt, c.sensibleGoverns);
+        EXPECT_NEAR(AirRec.TotalLoad, c.sensibleGoverns ? sensible : rebuilt, 1e-9);
+        EXPECT_NEAR(htc, FluidRec.LoadFactor / residual, 1e-9 * htc);
+    }
+}
+
+TEST(WetCoilCalc, TooLittleRefrigerantFlaggedLateOrOnTheFinalEvaluation)
+{
+    // R-410a evaporating incompletely (quality 0.96, so no -3): the leaving
+    // refrigerant temperature is (brought-in + Tm)/4 + SatTemp/2 with SatTemp = Tm = 5.
+    struct Case {
+        const char* what;
+        double airIn;
+        double outletIn;
+        int iteration;
+        int finalPass;
+        int errorCode;
+    };
+    const Case cases[] = {
+        // leaves at 23.75: r = 2.95 / 21.7 < 0.25
+        {"r below 0.25, pass 18", 26.7, 80, 18, 0, NoError},
+        {"r below 0.25, pass 19", 26.7, 80, 19, 0, -4},
+        {"r below 0.25, final evaluation", 26.7, 80, 3, 1, -4},
+        // leaves at 26.25, 21.25 K above Tm: r = 13.75 / 35
+        {"21 K above Tm, pass 18", 40, 90, 18, 0, NoError},
+        {"21 K above Tm, pass 19", 40, 90, 19, 0, -4},
+        {"21 K above Tm, final evaluation", 40, 90, 3, 1, NoError},
+        // leaves at 23.75, 18.75 K above Tm: r = 16.25 / 35
+        {"neither, pass 20", 40, 80, 20, 0, NoError},
+    };
+    for (const auto& c : cases) {
+        FillEvaporator(7);
+        FluidRec.SatTemp = 5;
+        AirRec.InletDryBulb = c.airIn;
+        FluidRec.OutletTemp = c.outletIn;
+        FluidRec.IterationNo = c.iteration;
+        AirRec.FinalPass = c.finalPass;
+        SetLoads(0, 0.7);
+        AirRec.TotalLoad = 0.95 * EvaporationCapacity();
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+        EXPECT_NEAR(FluidRec.OutletTemp, (c.outletIn + 5) / 4 + 2.5, 1e-12) << c.what;
+        EXPECT_EQ(ErrorCode, c.errorCode) << c.what;
+    }
+}
+
+TEST(WetCoilCalc, SaturatedLeavingAirReportedAt98Point5Percent)
+{
+    // Air brought down to 12 degC with no moisture removed is above saturation.
+    FillEvaporator(4);
+    AirRec.OutletDryBulb = 12;
+    SetLoads(600, 1.0);
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    EXPECT_EQ(AirRec.OutletHumRatio, 0.011);
+    ASSERT_GE(RelHumFromHumRatio(AirRec.OutletDryBulb, AirRec.OutletHumRatio), 1);
+    EXPECT_EQ(AirRec.OutletRelHum, 0.985);
+
+    // Unsaturated leaving air keeps its relative humidity and wet bulb.
+    FillEvaporator(4);
+    SetLoads(600, 0.7);
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    const double rh = RelHumFromHumRatio(AirRec.OutletDryBulb, AirRec.OutletHumRatio);
+    ASSERT_LT(rh, 1);
+    EXPECT_DOUBLE_EQ(AirRec.OutletRelHum, rh);
+    EXPECT_DOUBLE_EQ(AirRec.OutletWetBulb, WetBulbFromHumRatio(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
+}
+
+TEST(WetCoilCalc, ApparatusDewPointOutsideItsRangeIsNotFound)
+{
+    struct Case {
+        const char* what;
+        double refrigerantFlow, inletHumRatio, outletDryBulb, totalLoad, sensibleLoad;
+        bool found;
+    };
+    const Case cases[] = {
+        // 26 kW of condensate from 0.98 kg/s: the coil line meets saturation at about 29 degC.
+        {"above the entering dry bulb", 0.2, 0.011, 25, 30000, 4000, false},
+        // Air with a dew point of about -46 degC, no condensate.
+        {"below -40 degC", 0.05, 0.00004, 15, 8000, 8000, false},
+        {"within range", 0.05, 0.011, 15, 8000, 6000, true},
+    };
+    for (const auto& c : cases) {
+        FillEvaporator(4);
+        FluidRec.MassFlow = c.refrigerantFlow;
+        AirRec.InletHumRatio = c.inletHumRatio;
+        AirRec.OutletDryBulb = c.outletDryBulb;
+        AirRec.TotalLoad = c.totalLoad;
+        AirRec.SensibleLoad = c.sensibleLoad;
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+        const double adp = ApparatusDewPoint(26.7, c.inletHumRatio, AirRec.OutletDryBulb, AirRec.OutletHumRatio);
+        if (c.found) {
+            ASSERT_GT(adp, -40) << c.what;
+            ASSERT_LT(adp, AirRec.OutletDryBulb) << c.what;
+            EXPECT_EQ(AirRec.ApparatusDewPoint, adp) << c.what;
+        } else {
+            ASSERT_TRUE((adp > 26.7 && adp <= 200) || (adp < -40 && adp >= -50)) << c.what << ": " << adp;
+            EXPECT_EQ(AirRec.ApparatusDewPoint, -100) << c.what;
+        }
+    }
+}
+
+TEST(WetCoilCalc, SuperheatZoneLengthOfOneCircuit)
+{
+    const auto run = [](double circuits, int insideTech, double innerPerimeter, double previousTwoPhase) {
+        FillEvaporator(4);
+        CoilRec.Circuits = circuits;
+        CoilRec.InsideTech = insideTech;
+        CoilRec.InnerPerimeter = innerPerimeter;
+        CoilRec.EvapTwoPhaseLength = previousTwoPhase;
+        SetLoads(600, 0.7);
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+    };
+    run(6, 0, 0, 0);
+    const double superheat = CoilRec.EvapSuperheatLength;
+    const double twoPhase = CoilRec.EvapTwoPhaseLength;
+    ASSERT_GT(superheat, 0);
+    ASSERT_LT(superheat, 0.5 * CircuitLength);
+    EXPECT_NEAR(superheat + twoPhase, CircuitLength, 1e-12);
+
+    // The superheat area is shared by all circuits: twice the circuits, half the length.
+    run(12, 0, 0, 0);
+    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat / 2, 1e-12);
+    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, CircuitLength - superheat / 2, 1e-12);
+
+    // A microfin tube whose developed perimeter is pi Di / 1.063 has factor 1.
+    run(6, 1, Pi * 0.011684 / 1.063, 0);
+    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat, 1e-12);
+
+    // Damping: a two-phase length below 0.8 times the last one becomes 0.9 times it.
+    const double previous = twoPhase / 0.7;
+    run(6, 0, 0, previous);
+    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, 0.9 * previous, 1e-12);
+    EXPECT_NEAR(CoilRec.EvapSuperheatLength, CircuitLength - 0.9 * previous, 1e-12);
+    run(6, 0, 0, twoPhase / 0.85);
+    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, twoPhase, 1e-12);
+    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat, 1e-12);
+}
+
+TEST(WetCoilCalc, NonPositiveRemainingResistanceTakes0Point0012)
+{
+    FillEvaporator(4);
+    FluidRec.InsideHtc = 10; // the inside resistance alone exceeds 1/U
+    SetLoads(600, 0.7);
+    EXPECT_NEAR(WetCoilCalc(FluidRec, AirRec, CoilRec), 1 / 0.0012, 1e-9);
+
+    // With the vapour pulled back from beyond the entering air: LoadFactor / 0.0012.
+    FillEvaporator(4);
+    FluidRec.InsideHtc = 10;
+    SetLoads(4000, 0.5);
+    const double htc = WetCoilCalc(FluidRec, AirRec, CoilRec);
+    ASSERT_LT(FluidRec.LoadFactor, 1);
+    EXPECT_NEAR(htc, FluidRec.LoadFactor / 0.0012, 1e-9);
+}
+
+// ---------------------------------------------------------------------------
+// CoilHeatTransfer
+
+TEST(CoilHeatTransfer, HeatingWaterMovesHalfwayTowardTheHeatBalance)
+{
+    // 0.5 kg/s of water has the larger capacity rate, 0.1 kg/s the smaller.
+    for (double waterFlow : {0.5, 0.1}) {
+        samples::HotWater();
+        FluidRec.MassFlow = waterFlow;
+        ASSERT_EQ(RateCoil(), 0);
+        AirRec.FinalPass = 0;
+        FluidRec.OutletTemp = 70;
+        AirRec.TotalLoad = 20000;
+        const double oldAirOut = AirRec.OutletDryBulb;
+        const double capacityRate = FluidRec.CapacityRate;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+
+        EXPECT_NEAR(FluidRec.OutletTemp, (70 + 80 - 20000 / capacityRate) / 2, 1e-9) << waterFlow;
+        // Dry duty: eps x Cmin x (InletTemp - InletDryBulb) over the whole (dry) surface.
+        const double cair = AirRec.MoistCp * AirRec.MassFlow;
+        const double eps = RowEffectiveness(FluidRec, AirRec, CoilRec);
+        EXPECT_NEAR(AirRec.DryDuty, eps * std::min(cair, capacityRate) * (80 - 15), 1e-9 * AirRec.DryDuty)
+            << waterFlow;
+        EXPECT_EQ(AirRec.WetDuty, 0);
+        EXPECT_EQ(AirRec.LatentLoad, 0);
+        EXPECT_EQ(AirRec.SensibleLoad, AirRec.DryDuty);
+        EXPECT_EQ(AirRec.TotalLoad, AirRec.SensibleLoad);
+        EXPECT_NEAR(AirRec.OutletDryBulb, (15 + AirRec.SensibleLoad / cair + oldAirOut) / 2, 1e-12) << waterFlow;
+    }
+}
+
+TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
+{
+    struct Case {
+        const char* what;
+        void (*fill)();
+        double overshoot; // K beyond the entering air, after averaging
+        double expected;
+    };
+    const Case cases[] = {
+        {"chilled water 0.05 K warmer than the air: kept", samples::ChilledWater, 0.05, 26.75},
+        {"chilled water 0.15 K warmer: 2 - 0.015 K below the air", samples::ChilledWater, 0.15, 26.7 - 1.985},
+        {"chilled water 5 K warmer: 1.5 K below the air", samples::ChilledWater, 5, 25.2},
+        {"hot water 1 K colder than the air: 1.9 K above it", samples::HotWater, 1, 16.9},
+    };
+    for (const auto& c : cases) {
+        RestoreRecords(RatedState(c.fill));
+        const double d = FluidRec.Direction;
+        const double t0 = FluidRec.InletTemp + 5 * -d; // a leaving temperature brought in
+        const double target = AirRec.InletDryBulb - d * c.overshoot;
+        FluidRec.OutletTemp = t0;
+        // (t0 + InletTemp - d TotalLoad / CapacityRate) / 2 = target
+        AirRec.TotalLoad = (t0 + FluidRec.InletTemp - 2 * target) * FluidRec.CapacityRate / d;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        EXPECT_NEAR(FluidRec.OutletTemp, c.expected, 1e-9) << c.what;
+    }
+}
+
+TEST(CoilHeatTransfer, FullyWetSurfaceAddsThreePercentToTheWetDuty)
+{
+    const Records rated = RatedState(samples::ChilledWater);
+    RestoreRecords(rated);
+    CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+    const double faceIn = AirRec.SurfaceTempIn; // depend on the state brought in only
+    const double faceOut = AirRec.SurfaceTempOut;
+    ASSERT_GT(faceIn, faceOut);
+
+    const auto wetDuty = [&](double dewPoint) {
+        RestoreRecords(rated);
+        AirRec.InletDewPoint = dewPoint;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        return AirRec.WetDuty;
+    };
+    const double allWet = wetDuty(faceIn + 1);
+    // A dry share of one millionth: the same effectiveness, no 3 %.
+    const double nearlyAllWet = wetDuty(faceIn - 1e-6 * (faceIn - faceOut));
+    EXPECT_NEAR(allWet / nearlyAllWet, 1.03, 1e-5);
+}
+
+TEST(CoilHeatTransfer, WetPartTakesTheWetCoefficient)
+{
+    const Records rated = RatedState(samples::ChilledWater);
+    const double ho = rated.air.OutsideHtc;
+    struct Result {
+        double dry, wet, wetHtc, outsideHtc;
+    };
+    const auto evaluate = [&](double wetHtc) {
+        RestoreRecords(rated);
+        AirRec.WetOutsideHtc = wetHtc;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        return Result{AirRec.DryDuty, AirRec.WetDuty, AirRec.WetOutsideHtc, AirRec.OutsideHtc};
+    };
+    const Result low = evaluate(0.9 * ho);
+    const Result high = evaluate(2 * ho);
+    ASSERT_GT(low.wet, 0);
+    EXPECT_GT(high.wet, 1.05 * low.wet);
+    EXPECT_EQ(high.dry, low.dry) << "the dry part keeps the dry coefficient";
+    EXPECT_EQ(high.outsideHtc, low.outsideHtc) << "the air side is set up again after the wet part";
+
+    // Below half the dry coefficient, or 0, the wet one is 0.84 times the dry one.
+    const Result none = evaluate(0);
+    const Result tooLow = evaluate(0.3 * ho);
+    EXPECT_EQ(none.wet, tooLow.wet);
+    EXPECT_NEAR(none.wetHtc, 0.84 * none.outsideHtc, 1e-9 * ho);
+    EXPECT_EQ(tooLow.wetHtc, none.wetHtc);
+}
+
+TEST(CoilHeatTransfer, QFactorOnlyForWaterOnTheFinalEvaluation)
+{
+    struct Case {
+        void (*fill)();
+        int finalPass;
+        bool set;
+    };
+    const Case cases[] = {
+        {samples::ChilledWater, 1, true}, {samples::ChilledWater, 0, false}, {samples::HotWater, 1, true},
+        {samples::R410aEvaporator, 1, false}, {samples::R22Condenser, 1, false},
+    };
+    for (const auto& c : cases) {
+        RestoreRecords(RatedState(c.fill));
+        AirRec.QFactor = -1;
+        AirRec.FinalPass = c.finalPass;
+        // Taken before the evaluation changes the leaving temperatures and the load.
+        const double expected = FluidLMTD(FluidRec, AirRec, CoilRec);
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        EXPECT_EQ(AirRec.QFactor, c.set ? expected : 0) << FluidRec.FluidIndex << " final " << c.finalPass;
+    }
+}
+
+TEST(CoilHeatTransfer, ApparatusDewPointBelowMinus40IsNotFound)
+{
+    // A cooling coil in air with a dew point of about -46 degC: the surface stays dry,
+    // the coil line is level and meets saturation at the entering dew point.
+    for (int finalPass : {0, 1}) {
+        RestoreRecords(RatedState(samples::ChilledWater));
+        AirRec.FinalPass = finalPass;
+        AirRec.InletHumRatio = 0.00004;
+        AirRec.InletDewPoint = DewPointFromHumRatio(0.00004);
+        AirRec.LatentLoad = 0;
+        AirRec.CondensateFlow = 0;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        const double adp = ApparatusDewPoint(AirRec.InletDryBulb, AirRec.InletHumRatio, AirRec.OutletDryBulb,
+                                             AirRec.OutletHumRatio);
+        ASSERT_LT(adp, -40) << finalPass;
+        ASSERT_GE(adp, -50) << finalPass;
+        EXPECT_EQ(AirRec.ApparatusDewPoint, -100) << finalPass;
+    }
+}
+
+TEST(CoilHeatTransfer, ApparatusDewPointAboveTheEnteringAirIsNotFound)
+{
+    // A fully wet surface over which the air is made to leave slightly warmer and
+    // much wetter than it entered: the coil line climbs steeply and meets saturation
+    // above the entering dry bulb. Dry entering air and 12 degC water condense nothing.
+    Records state = RatedState(samples::ChilledWater);
+    state.fluid.InletTemp = 12;
+    state.air.InletHumRatio = 0.001;
+    state.air.InletDewPoint = 30;
+    state.air.LatentLoad = 0;
+    state.air.FirstWetPass = 0;
+    state.air.CondensateFlow = -0.004 * state.air.MassFlow; // leaves at W 0.005
+    const auto leavingAir = [&](double previous) {
+        RestoreRecords(state);
+        AirRec.OutletDryBulb = previous;
+        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+        return AirRec.OutletDryBulb;
+    };
+    // The averaged leaving air is (InletDryBulb - SensibleLoad / Cair + previous) / 2;
+    // the sensible load of a fully wet surface does not depend on the previous value.
+    const double drop = 26.7 + 30 - 2 * leavingAir(30);
+    leavingAir(2 * 27.0 - 26.7 + drop);
+    ASSERT_NEAR(AirRec.OutletDryBulb, 27.0, 1e-6);
+    ASSERT_LT(AirRec.SurfaceTempIn, AirRec.InletDewPoint) << "the whole surface is wet";
+    const double adp = ApparatusDewPoint(AirRec.InletDryBulb, AirRec.InletHumRatio, AirRec.OutletDryBulb,
+                                         AirRec.OutletHumRatio);
+    ASSERT_GT(adp, AirRec.InletDryBulb);
+    EXPECT_EQ(AirRec.ApparatusDewPoint, -100);
+}
+
+// ---------------------------------------------------------------------------
+// RateCoil
+
+TEST(RatingIteration, ConvergedAtTheFirstEvaluationStillRunsTheFinalOne)
+{
+    samples::ChilledWater();
+    AirRec.Tolerance = 1e9; // any change is small enough
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(FluidRec.IterationNo, 1);
+    EXPECT_EQ(AirRec.FinalPass, 1);
+    // Set by the final evaluation only.
+    EXPECT_GT(AirRec.FrictionF, 0);
+    EXPECT_GT(AirRec.PressureDrop, 0);
+    EXPECT_GT(AirRec.QFactor, 0);
+    // The first evaluation leaves the water exactly at its starting guess, InletTemp + 7.2
+    // (half of the guess plus the guess's own heat balance); only a second one moves it.
+    EXPECT_GT(std::fabs(FluidRec.OutletTemp - (7 + 7.2)), 0.1);
+    // The final evaluation's leaving air is the full sensible balance, not an average.
+    EXPECT_NEAR(AirRec.OutletDryBulb, 26.7 - AirRec.SensibleLoad / (AirRec.MoistCp * AirRec.MassFlow), 1e-9);
+}
+
+TEST(RatingIteration, EvaporatorEntersAtSaturationAndReportsTheMeanSaturation)
+{
+    struct Case {
+        int fluidIndex;
+        double pressure;
+        double refrigerantFlow; // 0.18 kg/s leaves two-phase
+    };
+    const Case cases[] = {{4, 0.6e6, 0.08}, {4, 0.6e6, 0.18}, {7, 1.0e6, 0.08}, {7, 1.0e6, 0.18}};
+    for (const auto& c : cases) {
+        samples::R410aEvaporator();
+        FluidRec.FluidIndex = c.fluidIndex;
+        FluidRec.InletPressure = c.pressure;
+        FluidRec.MassFlow = c.refrigerantFlow;
+        FluidRec.InletTemp = 99; // whatever the window held
+        ASSERT_EQ(RateCoil(), 0);
+        const bool blend = c.fluidIndex == 7;
+        const double entering = blend ? RefTbubble(FluidRec, c.pressure) : RefTsat(FluidRec, c.pressure);
+        // The evaluations set SatTemp to the saturation (blends: the mean of dew and bubble).
+        const double evaluated = blend ? FluidRec.CondMeanTemp : entering;
+        EXPECT_EQ(FluidRec.InletTemp, entering) << c.fluidIndex;
+        EXPECT_DOUBLE_EQ(FluidRec.SatTemp, (evaluated + entering) / 2) << c.fluidIndex;
+        if (blend) {
+            EXPECT_GT(FluidRec.SatTemp, FluidRec.InletTemp);
+        }
+        if (FluidRec.OutletQuality < 1) {
+            EXPECT_EQ(FluidRec.OutletTemp, evaluated) << c.fluidIndex << " leaves at the evaluated saturation";
+        } else {
+            EXPECT_GT(FluidRec.OutletTemp, evaluated) << c.fluidIndex;
+        }
+    }
+}
+
+TEST(RatingIteration, EvaporatorNeverReportsSaturatedLeavingAir)
+{
+    // Leaving air at or above saturation is reported at 98.5 % relative humidity.
+    struct Case {
+        double dryBulb, wetBulb;
+    };
+    for (const Case c : {Case{26.7, 19.4}, Case{26, 25}}) {
+        samples::R410aEvaporator();
+        AirRec.InletDryBulb = c.dryBulb;
+        AirRec.InletWetBulb = c.wetBulb;
+        ASSERT_EQ(RateCoil(), 0);
+        EXPECT_GT(AirRec.OutletRelHum, 0) << c.wetBulb;
+        EXPECT_LT(AirRec.OutletRelHum, 1) << c.wetBulb;
+    }
+}
+
+TEST(RatingIteration, ZoneLengthsAreForTheWholeCoil)
+{
+    // An evaporator that cannot evaporate all its refrigerant has no superheat zone:
+    // its two-phase zone is the whole circuit, and after scaling the whole coil.
+    for (double perCircuit : {1.0, 2.0, 4.0}) { // 12, 6 and 3 circuits
+        samples::R410aEvaporator();
+        CoilRec.FaceTubesPerCircuit = perCircuit;
+        FluidRec.MassFlow = 0.18;
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_LT(FluidRec.OutletQuality, 1) << perCircuit;
+        EXPECT_EQ(CoilRec.EvapSuperheatLength, 0) << perCircuit;
+        EXPECT_DOUBLE_EQ(CoilRec.EvapTwoPhaseLength, 48) << perCircuit;
+        EXPECT_DOUBLE_EQ(CoilRec.TotalTubeLength, 48) << perCircuit;
+    }
+}
+
+TEST(RatingIteration, TooMuchRefrigerantFlaggedOnlyWhenThePassesRunPast18)
+{
+    // Leaving quality below 0.9. A rating that settles early raises nothing; one that
+    // never settles (no tolerance can be met) runs all 20 passes and raises -3.
+    struct Case {
+        double tolerance;
+        int passes;
+        int errorCode;
+    };
+    for (const Case c : {Case{0.001, 0, NoError}, Case{0, 20, -3}}) {
+        samples::R410aEvaporator();
+        FluidRec.MassFlow = 0.3;
+        AirRec.Tolerance = c.tolerance;
+        ASSERT_EQ(RateCoil(), 0);
+        EXPECT_LT(FluidRec.OutletQuality, 0.9);
+        if (c.passes > 0)
+            EXPECT_EQ(FluidRec.IterationNo, c.passes);
+        else
+            EXPECT_LE(FluidRec.IterationNo, 18);
+        EXPECT_EQ(ErrorCode, c.errorCode);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ratings in a row: the window copies fresh inputs into the same records and
+// clears them only for a new or opened project.
+
+TEST(RatingsInARow, EvaporatorRatedAgainGivesTheSameResults)
+{
+    samples::R410aEvaporator();
+    const double windowInletTemp = FluidRec.InletTemp;
+    ASSERT_EQ(RateCoil(), 0);
+    const double load = AirRec.TotalLoad;
+    const double superheat = CoilRec.EvapSuperheatLength;
+    const double twoPhase = CoilRec.EvapTwoPhaseLength;
+    FluidRec.InletTemp = windowInletTemp; // the only input the rating overwrote
+    ErrorCode = NoError;
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(AirRec.TotalLoad, load);
+    EXPECT_EQ(CoilRec.EvapSuperheatLength, superheat);
+    EXPECT_EQ(CoilRec.EvapTwoPhaseLength, twoPhase);
+}
+
+TEST(RatingsInARow, DryCoolingCoilReportsItsOwnLeavingHumidity)
+{
+    samples::R410aEvaporator();
+    ASSERT_EQ(RateCoil(), 0);
+    // Now a chilled-water coil in air too dry to condense on it.
+    AirRec.InletWetBulb = 12;
+    FluidRec.FluidIndex = 1;
+    FluidRec.InletTemp = 7;
+    FluidRec.MassFlow = 1;
+    FluidKind = 0;
+    ErrorCode = NoError;
+    ASSERT_EQ(RateCoil(), 0);
+    ASSERT_EQ(AirRec.LatentLoad, 0);
+    EXPECT_NEAR(AirRec.OutletRelHum, RelHumFromHumRatio(AirRec.OutletDryBulb, AirRec.OutletHumRatio), 1e-9);
+}
+
+} // namespace
