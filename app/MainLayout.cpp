@@ -873,6 +873,7 @@ void TMainForm::BuildResultPages()
         content->setObjectName(page->objectName() + QStringLiteral("Content"));
         new QGridLayout(content);
     }
+    BuildResultLayout();
 }
 
 // ---- Page 6, Creteria ------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "AboutUnit.h"
 #include "LimitsUnit.h"
+#include "NewPrjUnit.h"
 #include "NumEdit.h"
 #include "records.h"
 #include "widgets/controls.h"
@@ -87,23 +88,11 @@ void TMainForm::FormCreate()
     // 8. The design-case buffer is allocated here with the design search.
 }
 
-void TMainForm::FormShow()
-{
-    // The settings file is read here, and the units in force applied, with the
-    // settings module.
-}
-
-void TMainForm::FormDestroy()
-{
-    // The settings record is written back and the design-case buffer freed here,
-    // with the settings module and the design search.
-}
-
 void TMainForm::NewShowTimerTimer()
 {
     NewShowTimer->stop();
-    // The new-project dialog is shown here (not modally) with the new-project
-    // dialog's module.
+    if (NewPrjDlg)
+        NewPrjDlg->show();
 }
 
 void TMainForm::ShowAppHint(const QString& hint)
@@ -155,7 +144,8 @@ void TMainForm::NewCmdClick()
         if (answer == QMessageBox::Yes)
             SaveCmdClick();
     }
-    // The new-project dialog is shown here with the new-project dialog's module.
+    if (NewPrjDlg)
+        NewPrjDlg->show();
 }
 
 void TMainForm::OpenCmdClick()
@@ -199,19 +189,9 @@ void TMainForm::ExitCmdClick()
     close();
 }
 
-void TMainForm::RunCmdClick()
-{
-    // The rating run and the start of a design search; written with the runs.
-}
-
 void TMainForm::UnitsCmdClick()
 {
     // The units command; written with the input-unit conversion.
-}
-
-void TMainForm::SettingCmdClick()
-{
-    // The settings dialog; written with the settings module.
 }
 
 void TMainForm::SummarywindowCmdClick()
@@ -255,11 +235,6 @@ void TMainForm::AboutCmdClick()
 }
 
 // ---- Shared operations written with later parts of the window ------------------------
-
-void TMainForm::UpdateSummaryLine()
-{
-    // Rewrites the summary line FSummaryLine; written with the summary window.
-}
 
 void TMainForm::CheckWarnings()
 {
@@ -471,4 +446,5 @@ void TMainForm::ConnectHandlers()
     });
 
     ConnectIllustrations();
+    ConnectProcessHandlers();
 }

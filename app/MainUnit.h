@@ -418,6 +418,67 @@ public:
     QLabel* Display = nullptr;
     QLineEdit* TargetNum = nullptr;
 
+    // ---- Rating: the inputs into the calculation records (MainCalcRecords.cpp),
+    // the run (MainRun.cpp) and the two result pages (MainResults.cpp, ResultLayout.cpp)
+    // Every input times its input factor into FluidRec, AirRec and CoilRec; calls
+    // SetAltitude. A text that is not a number throws EConvertError naming the field.
+    void FormToCalcRecords();
+    // Fills the result pages from the records in the output units; does nothing
+    // while FState is 0 or FResultsValid is 0.
+    void ShowRatingResults();
+    // Lays out the value boxes of the result pages (called by BuildResultPages).
+    void BuildResultLayout();
+    // Page 4: air side and overall results
+    QGroupBox* AirSideResultBox = nullptr;
+    QGroupBox* OverallBox = nullptr;
+    QLineEdit *rTotalCooling = nullptr, *rSensibility = nullptr, *rSensibleCooling = nullptr,
+              *rDewPoint = nullptr, *rTWetAir = nullptr, *rAirHumidity = nullptr, *rBypassFactor = nullptr,
+              *rFaceVelocity = nullptr, *rAirDP = nullptr, *rTDryAir = nullptr, *rAirFlowRate = nullptr,
+              *rQFactor = nullptr;
+    QLabel *TotalLoadLabel = nullptr, *rTWetAirLabel = nullptr;
+    QLabel *rTotalCoolingUnit = nullptr, *rSensibleCoolingUnit = nullptr, *rDewPointUnit = nullptr,
+           *rTWetAirUnit = nullptr, *rFaceVelocityUnit = nullptr, *rAirDPUnit = nullptr, *rTDryAirUnit = nullptr,
+           *rAirFlowRateUnit = nullptr;
+    // Page 5: fluid side, coil data, evaporator / condenser
+    QGroupBox* FluidSideBox = nullptr;
+    QGroupBox* CoilDataBox = nullptr;
+    QGroupBox* EvapCondBox = nullptr;
+    QLineEdit *rTFluid = nullptr, *rTsatRef = nullptr, *rLatentHeat = nullptr, *rRefVelocity = nullptr,
+              *rRefDP = nullptr, *rFaceArea = nullptr, *rWetArea = nullptr, *rRefQuality = nullptr,
+              *rLSuper = nullptr, *rLTwoPhase = nullptr, *rLSubCool = nullptr;
+    QLabel* TubeLenLabel = nullptr;
+    QLabel *rTFluidUnit = nullptr, *rTsatRefUnit = nullptr, *rLatentHeatUnit = nullptr, *rRefVelocityUnit = nullptr,
+           *rRefDPUnit = nullptr, *rFaceAreaUnit = nullptr, *rLSuperUnit = nullptr, *rLTwoPhaseUnit = nullptr,
+           *rLSubCoolUnit = nullptr;
+
+    // ---- New projects, process choices, summary and settings: the process and
+    // geometry handlers (MainProcess.cpp), the summary (MainSummary.cpp), the unit
+    // captions (MainUnitLabels.cpp) and the settings file (MainSettings.cpp).
+    // Each handler but the two page-show handlers marks the project changed.
+    void AirSideProcessClick();
+    void TubeSideProcessClick();
+    void RefrigerantChange();
+    void TubeMaterialChange();
+    void TubeThkChange();
+    void TubeInsideTechChange();
+    void RowNumberChange();
+    void CircutingChange();
+    void FinTypeChange();
+    void DesFinMaterialChange();
+    void DesFinThkChange();
+    void FinPerInchChange();
+    // Shared change handler of the numeric inputs whose Tag is their summary line.
+    void TDryAirChange(QObject* sender);
+    void TubeTabShow();
+    void ProcessTabShow();
+    // Unit captions from InUnitNames, the unit-dependent choice lists, the unit
+    // row of the design result grid, then summary lines 1 to 23.
+    void UpdateUnitLabels();
+    // May the window close: the save question and the read-only warning.
+    bool FormCloseQuery();
+    void closeEvent(class QCloseEvent* event) override;
+    void ConnectProcessHandlers();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

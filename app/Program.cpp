@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "MainUnit.h"
+#include "NewPrjUnit.h"
 #include "SplashUnit.h"
 #include "UnitsUnit.h"
 #include "widgets/conventions.h"
@@ -31,7 +32,7 @@ int MainProgram(QApplication& app)
     // 2. The forms that live for the whole run, in this order.
     MainForm = new TMainForm;
     SplashForm = new TSplashForm;
-    // NewPrjDlg (the new-project dialog) is created here, after the splash.
+    NewPrjDlg = new TNewPrjDlg;
     UnitsDlg = new TUnitsDlg;
     // PreviewForm (the report) is created here, after the units dialog.
 
@@ -48,6 +49,8 @@ int MainProgram(QApplication& app)
     // 5. The message loop, until the main window closes.
     const int code = app.exec();
     delete MainForm;
+    delete NewPrjDlg;
+    NewPrjDlg = nullptr;
     delete UnitsDlg;
     UnitsDlg = nullptr;
     return code;

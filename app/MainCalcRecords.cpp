@@ -1,0 +1,251 @@
+// FormToCalcRecords: the one road from the main window's inputs into the
+// calculation engine. Every number is taken from its input unit to the engine's
+// unit with the input factors in force (base = shown x factor; degC = shown x F1
+// + F0), the products formed in extended precision and rounded once at the end.
+#include "MainUnit.h"
+
+#include "NumEdit.h"
+#include "psycalc.h"
+#include "records.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVariant>
+#include <cmath>
+
+namespace {
+
+using LD = long double;
+
+constexpr LD Pi = 3.141592653589793238462643383279502884L;
+// Cubic feet per minute in one cubic metre per hour.
+constexpr LD CfmPerM3h = 0.58857459L;
+// Metres in one inch.
+constexpr LD MetresPerInch = 0.0254L;
+
+double In(double shown, int slot)
+{
+    return static_cast<double>(static_cast<LD>(shown) * InFactors[slot]);
+}
+
+// A small length (tube, pitch, header or fin dimension, in mm) into metres.
+double InMetres(double shown, int slot)
+{
+    return static_cast<double>(static_cast<LD>(shown) * InFactors[slot] / 1000.0L);
+}
+
+double InCelsius(double shown)
+{
+    return static_cast<double>(static_cast<LD>(shown) * InFactors[ufTemperature] + InFactors[ufTempOffset]);
+}
+
+// How a control is known to the user: its caption, then the page and the group
+// it sits on, as in "Entering dry bulb" (Process Data, Air Side).
+QString FieldTitle(const TMainForm& form, const QWidget* control)
+{
+    QString caption;
+    if (auto* label = qobject_cast<QLabel*>(control->property("FieldCaption").value<QObject*>()))
+        caption = label->text().trimmed();
+    if (caption.isEmpty())
+        caption = QStringLiteral("an input");
+    else
+        caption = QLatin1Char('"') + caption + QLatin1Char('"');
+
+    QString page, sheet, group;
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (group.isEmpty())
+            if (auto* box = qobject_cast<const QGroupBox*>(w))
+                group = box->title().trimmed();
+        if (sheet.isEmpty() && form.FinPageControl->IndexOf(w) >= 0)
+            sheet = form.FinPageControl->Caption(form.FinPageControl->IndexOf(w));
+        if (page.isEmpty() && form.PageControl->IndexOf(w) >= 0)
+            page = form.PageControl->Caption(form.PageControl->IndexOf(w));
+    }
+    QStringList where;
+    for (const QString& part : {page, sheet, group})
+        if (!part.isEmpty())
+            where << part;
+    return where.isEmpty() ? caption : caption + QStringLiteral(" (") + where.join(QStringLiteral(", ")) + ')';
+}
+
+[[noreturn]] void NotANumber(const TMainForm& form, const QWidget* control, const QString& text)
+{
+    const QString title = FieldTitle(form, control);
+    if (text.trimmed().isEmpty())
+        throw EConvertError((title + QStringLiteral(" is empty. Please enter a number and try again.")).toStdString());
+    throw EConvertError((QStringLiteral("The entry \"") + text + QStringLiteral("\" in ") + title
+                         + QStringLiteral(" is not a number. Please correct it and try again."))
+                            .toStdString());
+}
+
+// The value of a numeric edit box: 0 when empty.
+double ValueOf(const TMainForm& form, const TNumEdit* edit)
+{
+    try {
+        return edit->Value();
+    } catch (const EConvertError&) {
+        NotANumber(form, edit, edit->text());
+    }
+}
+
+// The number in a control: empty text is an error too.
+double NumberIn(const TMainForm& form, const QComboBox* combo)
+{
+    const QString text = combo->currentText();
+    try {
+        return StrToFloat(text);
+    } catch (const EConvertError&) {
+        NotANumber(form, combo, text);
+    }
+}
+
+double NumberIn(const TMainForm& form, const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    try {
+        return StrToFloat(text);
+    } catch (const EConvertError&) {
+        NotANumber(form, edit, text);
+    }
+}
+
+} // namespace
+
+void TMainForm::FormToCalcRecords()
+{
+    const TMainForm& form = *this;
+    const bool rating = ProjectRec.ProjectMode == 0;
+
+    // Tube-side fluid by process: water; steam (heating) or evaporating
+    // refrigerant (cooling); condensing refrigerant. Refrigerants take the fluid
+    // indices 4..7 in the order of their list.
+    auto refrigerant = [&] {
+        FluidRec.FluidIndex = Refrigerant->currentIndex() + 4;
+        FluidRec.InletTemp = InCelsius(ValueOf(form, TRefrigerant));
+        FluidRec.MassFlow = In(ValueOf(form, RefrigerantFlowRate), ufMassFlow);
+    };
+    switch (TubeSideProcess->ItemIndex()) {
+    case 0:
+        FluidRec.FluidIndex = 1;
+        FluidRec.InletTemp = InCelsius(ValueOf(form, TWater));
+        FluidRec.MassFlow = In(ValueOf(form, WaterFlowRate), ufMassFlow);
+        break;
+    case 1:
+        if (HeatingMode == 1) {
+            FluidRec.FluidIndex = 3;
+            FluidRec.InletTemp = InCelsius(ValueOf(form, TSteam));
+            FluidRec.MassFlow = In(ValueOf(form, SteamFlowRate), ufMassFlow);
+        } else {
+            refrigerant();
+        }
+        break;
+    case 2:
+        refrigerant();
+        break;
+    default: // no process chosen: the fluid is left as it was
+        break;
+    }
+    FluidRec.InletQuality = ValueOf(form, InletQuality) / 100;
+
+    // Air side. The engine takes the air flow in cubic feet per minute.
+    AirRec.VolumeFlowCfm =
+        static_cast<double>(static_cast<LD>(ValueOf(form, AirFlowRate)) * InFactors[ufVolumeFlow] * CfmPerM3h);
+    AirRec.InletDryBulb = InCelsius(ValueOf(form, TDryAir));
+    AirRec.InletWetBulb = InCelsius(ValueOf(form, TWetAir));
+    AirRec.Altitude = In(ValueOf(form, Altitude), ufAltitude);
+    SetAltitude(AirRec.Altitude);
+
+    // Inlet pressure of steam and refrigerants; water has none.
+    if (FluidKind == 1)
+        FluidRec.InletPressure = In(ValueOf(form, PSteam), ufPressure);
+    else if (FluidKind == 2)
+        FluidRec.InletPressure = In(ValueOf(form, PRefrigerant), ufPressure);
+
+    // Bundle.
+    CoilRec.Rows = RowNumber->currentIndex() + 1;
+    CoilRec.TubeLength = In(ValueOf(form, LCoil), ufLength);
+    CoilRec.TransPitch = InMetres(ValueOf(form, TubePt), ufTubePitch);
+    CoilRec.LongPitch = InMetres(ValueOf(form, TubePl), ufTubePitch);
+    CoilRec.Arrangement = TubeArrangement->currentIndex() + 1;
+    CoilRec.FinsPerInch =
+        static_cast<double>(static_cast<LD>(NumberIn(form, FinPerInch)) * InFactors[ufFinPer] * MetresPerInch);
+
+    // Tube sizes: taken as typed after expansion; before expansion the outer
+    // diameter D (mm) grows to 1.0568 D^0.996354 and the wall thins to 0.95 of itself.
+    const bool expanded = TubeExpansion->currentIndex() == 1;
+    const LD diameterMm = static_cast<LD>(NumberIn(form, TubeDia)) * InFactors[ufTubeDia];
+    CoilRec.TubeOD = static_cast<double>(
+        (expanded ? diameterMm : 1.0568L * std::pow(diameterMm, 0.996354L)) / 1000.0L);
+    const LD wallMm = static_cast<LD>(NumberIn(form, TubeThk)) * InFactors[ufTubeThk];
+    CoilRec.TubeThk = static_cast<double>((expanded ? wallMm : 0.95L * wallMm) / 1000.0L);
+
+    // The fin type of a design case is set by its caller.
+    if (FState != 2) {
+        const int finType = FinType->currentIndex();
+        if (finType >= 0 && finType < static_cast<int>(FinTypeCodes.size()))
+            CoilRec.FinType = FinTypeCodes[static_cast<std::size_t>(finType)];
+    }
+
+    CoilRec.TubesInFace = rating ? ValueOf(form, TubeInFace) : ValueOf(form, DesTubeInFace);
+    CoilRec.InletHeaderDia = InMetres(ValueOf(form, InletDia), ufNozzle);
+    CoilRec.OutletHeaderDia = InMetres(ValueOf(form, OutletDia), ufNozzle);
+
+    // Tubes in face per circuit: by the circuiting's ratio, or the tubes in face
+    // over the user's number of circuits.
+    const int circuiting = Circuting->currentIndex();
+    if (circuiting == 8)
+        CoilRec.FaceTubesPerCircuit = CoilRec.TubesInFace / ValueOf(form, UserCircuting);
+    else if (circuiting >= 0 && circuiting < static_cast<int>(CircuitRatios.size()))
+        CoilRec.FaceTubesPerCircuit = CircuitRatios[static_cast<std::size_t>(circuiting)];
+
+    // Fin thickness and material from the page of the project's mode.
+    CoilRec.FinThk = InMetres(rating ? NumberIn(form, FinThk) : NumberIn(form, DesFinThk), ufFinDim);
+    CoilRec.FinMaterial = static_cast<uint16_t>((rating ? FinMaterial : DesFinMaterial)->currentIndex() + 1);
+
+    // Tube inside; the microfin data are copied for smooth tubes too.
+    CoilRec.InsideTech = TubeInsideTech->currentIndex();
+    CoilRec.TubeMaterial = static_cast<uint16_t>(TubeMaterial->currentIndex() + 1);
+    CoilRec.MicrofinNo = NumberIn(form, MicrofinNo);
+    CoilRec.MicrofinHeight = InMetres(NumberIn(form, MicrofinHeight), ufFinDim);
+    CoilRec.MicrofinTwistAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinTwistAngle)) * Pi / 180);
+    CoilRec.MicrofinAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinAngle)) * Pi / 180);
+    CoilRec.MicrofinTipWidth = 0;
+
+    // Dimensions of the fin type now in the record.
+    auto finDim = [&](const TNumEdit* edit) { return InMetres(ValueOf(form, edit), ufFinDim); };
+    switch (static_cast<int>(CoilRec.FinType)) {
+    case 2: // herringbone wavy
+        CoilRec.WaveLength = finDim(HWavyLength);
+        CoilRec.WaveHeight = finDim(HWavyHeight);
+        break;
+    case 3: // smooth wavy
+        CoilRec.WaveLength = finDim(SWavyLength);
+        CoilRec.WaveHeight = finDim(SWavyHeight);
+        break;
+    case 4: // louver
+        CoilRec.LouverHeight = finDim(LouverHeight);
+        CoilRec.LouverPitch = finDim(LouverPitch);
+        break;
+    case 5: // convex louver; the angle in degrees as typed
+        CoilRec.LouverHeight = finDim(CLouverHeight);
+        CoilRec.LouverPitch = finDim(CLouverPitch);
+        CoilRec.LouverAngle = ValueOf(form, CLouverAngle);
+        break;
+    case 6: // slit
+        CoilRec.SlitNo = ValueOf(form, SlitNo);
+        CoilRec.SlitHeight = finDim(SlitHeight);
+        CoilRec.SlitWidth = finDim(SlitWidth);
+        CoilRec.SlitLength = finDim(SlitLength);
+        break;
+    case 7: // super slit
+        CoilRec.SlitNo = ValueOf(form, SSlitNo);
+        CoilRec.SlitHeight = finDim(SSlitHeight);
+        CoilRec.SlitWidth = finDim(SSlitWidth);
+        CoilRec.SlitLength = finDim(SSlitLength);
+        break;
+    default: // plain: no dimensions
+        break;
+    }
+}

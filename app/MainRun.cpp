@@ -1,0 +1,150 @@
+// The run command. In a rating project it copies the inputs into the
+// calculation records, rates the coil, reports the outcome as numbered errors
+// and warnings (errors-and-warnings dialog and report notes) and, when no warning
+// forbids it, shows the results on the result pages.
+#include "MainUnit.h"
+
+#include "ErrorWarningUnit.h"
+#include "NumEdit.h"
+#include "ReportNotes.h"
+#include "coilrate.h"
+#include "records.h"
+#include "widgets/controls.h"
+#include "widgets/conventions.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+QString Num(double x)
+{
+    return QString::fromStdString(FormatValue(x));
+}
+
+// A warning of the rating and whether the results may still be shown after it.
+struct TRunWarning {
+    QString Text;
+    bool ResultsShown;
+};
+
+// The warnings that the rated coil raises, in the order they are reported.
+// result is what RateCoil returned.
+QList<TRunWarning> RatingWarnings(int result)
+{
+    QList<TRunWarning> warnings;
+    const bool heating = HeatingMode == 1;
+
+    // 101: water velocity in the tubes outside the ARI-410 range.
+    const double waterLo = heating ? 0.5 : 1.0;
+    const double waterHi = 8.0;
+    const double velocity = FluidRec.VelocityFps;
+    if (FluidKind == 0 && (velocity < waterLo || velocity > waterHi))
+        warnings.append({QStringLiteral("[WARNING 101] According to ARI-410 standard, Valid range for water "
+                                        "velocity is ")
+                             + Num(waterLo) + '-' + Num(waterHi) + QStringLiteral(" fps. Current value is ")
+                             + Num(velocity) + QStringLiteral(" fps"),
+                         true});
+
+    // 408: steam mass flux above the limit for its pressure.
+    if (result == -1)
+        warnings.append({QStringLiteral("[ERROR 408] Due to high fluid flow ,there is possiblity of having "
+                                        "vacuum in tube side."),
+                         false});
+
+    // 103, 104: refrigerant mass flow out of range.
+    if (ErrorCode == -3)
+        warnings.append({QStringLiteral("[WARNING 103] The Refrigerant mass flow rate is very high."), false});
+    if (ErrorCode == -4)
+        warnings.append({QStringLiteral("[WARNING 104] The Refrigerant mass flow rate is very low."), false});
+
+    // 201: air face velocity outside the ARI-410 range.
+    const double faceLo = 200;
+    const double faceHi = heating ? 1500 : 800;
+    const double face = AirRec.FaceVelocityFpm;
+    if (face < faceLo || face > faceHi)
+        warnings.append({QStringLiteral("[WARNING 201] According to ARI-410 standard, Valid range for air face "
+                                        "velocity is ")
+                             + Num(faceLo) + '-' + Num(faceHi) + QStringLiteral(" fpm, Current value is ")
+                             + Num(face) + QStringLiteral(" fpm"),
+                         false});
+
+    // 202: no apparatus dew point found. The engine looks for one only while the
+    // air is cooled; otherwise the field still holds an earlier rating's value.
+    if (FluidRec.Direction < 0 && AirRec.ApparatusDewPoint == -100)
+        warnings.append({QStringLiteral("[WARNING 202] Latent load is high with respect to the total load "
+                                        "because entering air humidity is too high. reducing of entering air "
+                                        "humidity or the utilization of large air side surface coil is "
+                                        "recomended."),
+                         false});
+    return warnings;
+}
+
+} // namespace
+
+void TMainForm::RunCmdClick()
+{
+    // Common start.
+    ErrorCode = NoError;
+    FState = 1;
+    try {
+        FormToCalcRecords();
+    } catch (const EConvertError& e) {
+        // The message names the field; nothing else of the run happens.
+        MessageDlg(QString::fromStdString(e.what()), TMsgDlgType::Error);
+        return;
+    }
+    QRNotes.Clear();
+
+    if (ProjectRec.ProjectMode != 0) {
+        // Design: the search over the checked cases takes over from here.
+        FState = 2;
+        AirRec.DesignRun = 1.0;
+        return;
+    }
+
+    // Rating.
+    AirRec.Tolerance = 0.001;
+    AirRec.DesignRun = 0.0;
+    int result = 0;
+    try {
+        result = RateCoil();
+    } catch (...) {
+        MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
+                   TMsgDlgType::Error);
+        FState = 6;
+        return;
+    }
+    if (!CaseIsReal) {
+        MessageDlg(QStringLiteral("[Error 605] Your selected case is not real one. Please check these "
+                                  "parameters:\nNo. of rows, Tube in Face and Circuting."),
+                   TMsgDlgType::Error);
+        FState = 6;
+        return;
+    }
+
+    bool showResults = true;
+    {
+        TErrorDlg dialog(this);
+        dialog.Msg->clear();
+        for (const TRunWarning& warning : RatingWarnings(result)) {
+            dialog.AddMessage(warning.Text);
+            QRNotes.AddMessage(warning.Text);
+            showResults = showResults && warning.ResultsShown;
+        }
+        if (!dialog.Msg->Lines().isEmpty())
+            dialog.exec();
+    }
+    if (!showResults)
+        return;
+
+    PageControl->SetActivePageIndex(pgResult1);
+    NextBtn->setEnabled(true);
+    PrevBtn->setEnabled(true);
+    FResultsValid = 1;
+    Page1Btn->setEnabled(true);
+    Page2Btn->setEnabled(true);
+    PressSideButton(Page1Btn);
+    FState = 6;
+    ShowRatingResults();
+}

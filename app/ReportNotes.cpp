@@ -1,0 +1,3 @@
+#include "ReportNotes.h"
+
+TReportNotes QRNotes;

@@ -1,0 +1,252 @@
+// The summary window: every line of a new rating project, the design mode's
+// lines, the lines in other units, the selectors that change nothing, and the
+// unit captions and lists that follow the input units.
+#include "MainUnit.h"
+#include "NewPrjUnit.h"
+#include "NumEdit.h"
+#include "UnitsUnit.h"
+#include "records.h"
+#include "widgets/controls.h"
+#include "widgets/conventions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class SummaryTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString OldDir;
+    std::unique_ptr<TUnitsDlg> Units;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TNewPrjDlg> Dialog;
+
+    void NewProject(int mode)
+    {
+        Dialog->PrjMode->setCurrentIndex(mode);
+        Dialog->OKBtnClick();
+    }
+
+    // Input units from the units dialog's lists, the captions refreshed.
+    void ApplyUnits(bool english)
+    {
+        if (english)
+            UnitsDlg->EnglishBtnClick();
+        else
+            UnitsDlg->SIBtnClick();
+        UnitsDlg->OKBtnClick();
+        Form->UpdateUnitLabels();
+    }
+
+    QString Line(int i) const { return Form->Summary->Line(i); }
+
+private slots:
+    void initTestCase()
+    {
+        OldDir = QDir::currentPath();
+        QDir::setCurrent(Dir.path());
+        SetMessageDlgHandler([](const QString&, TMsgDlgType, QMessageBox::StandardButtons) { return QMessageBox::No; });
+        HeatingMode = 0;
+        FluidKind = 0;
+        ProjectRec.ProjectMode = 0;
+        Units = std::make_unique<TUnitsDlg>();
+        UnitsDlg = Units.get();
+        Form = std::make_unique<TMainForm>();
+        MainForm = Form.get();
+        Form->show();
+        Dialog = std::make_unique<TNewPrjDlg>(Form.get());
+    }
+
+    void cleanupTestCase()
+    {
+        Dialog.reset();
+        Form.reset();
+        MainForm = nullptr;
+        UnitsDlg = nullptr;
+        Units.reset();
+        SetMessageDlgHandler({});
+        QDir::setCurrent(OldDir);
+    }
+
+    void init() { ApplyUnits(false); }
+
+    // ---- A new rating project --------------------------------------------------------
+    void newRatingProjectWritesEveryLine()
+    {
+        NewProject(0);
+        const QStringList expected = {
+            "Summary:",
+            "========< Rating Mode >=======",
+            "Process type: Heating",
+            "Fluid: R-134a",
+            QString(58, '-'),
+            QString::fromUtf8("Air: 25 / 17 °C"),
+            QString::fromUtf8("R-134a inlet: 30 °C"),
+            "Altitude: 0 m",
+            QString(58, '-'),
+            "Tube: 12.70 mm ,Copper (C12200)",
+            "Thk: 0.508 mm",
+            "Inside: Smooth",
+            "Arrang.: Staggered 22x25.4 mm",
+            QString(58, '-'),
+            "Number of row: 4",
+            "Circuting: Full ",
+            "Tube in face: 12",
+            "Coil length: 1 m",
+            "Header(In/Out): 75/75 mm",
+            QString(58, '-'),
+            "Fin type: Herringbone Wavy",
+            "Fin Material: Aluminum Alloy 1100-0",
+            "Fin Thk: 0.1143 mm",
+            "Fin per m: 551",
+            "", "", "", " ", " ", " ", " ",
+        };
+        QCOMPARE(Form->Summary->Lines(), expected);
+    }
+
+    // In design mode the lines of the rating's own inputs read N/A; the tubes in
+    // face are the design box's, fin material and thickness the rating page's.
+    void designProjectLines()
+    {
+        NewProject(1);
+        Form->DesTubeInFace->setText("24");
+        Form->TubeInFace->setText("18");
+        for (int i = 0; i <= 23; ++i) {
+            Form->FSummaryLine = i;
+            Form->UpdateSummaryLine();
+        }
+        QCOMPARE(Line(1), QString("========< Design Mode >======="));
+        QCOMPARE(Line(14), QString("Number of row: N/A"));
+        QCOMPARE(Line(15), QString("Circuiting: N/A"));
+        QCOMPARE(Line(16), QString("Tube in face: 24"));
+        QCOMPARE(Line(17), QString("Coil length: N/A"));
+        QCOMPARE(Line(18), QString("Header(In/Out): N/A"));
+        QCOMPARE(Line(20), QString("Fin type: N/A"));
+        QCOMPARE(Line(21), QString("Fin Material: Aluminum Alloy 1100-0"));
+        QCOMPARE(Line(22), QString("Fin Thk: 0.1143 mm"));
+        QCOMPARE(Line(23), QString("Fin per m: N/A"));
+        NewProject(0);
+    }
+
+    // ---- Other units and fluids ----------------------------------------------------------
+    void linesCarryTheInputUnits()
+    {
+        NewProject(0);
+        ApplyUnits(true);
+        Form->TDryAir->setText("95");
+        Form->TWetAir->setText("75");
+        QCOMPARE(Line(5), QString::fromUtf8("Air: 95 / 75 °F"));
+        Form->Altitude->setText("1000");
+        QCOMPARE(Line(7), QString("Altitude: 1000 ft"));
+        Form->TubePl->setText("0.866");
+        QCOMPARE(Line(12), QString("Arrang.: Staggered 0.866x25.4 in"));
+        Form->FSummaryLine = 23;
+        Form->UpdateSummaryLine();
+        QCOMPARE(Line(23), QString("Fin per inch: 551"));
+        Form->FSummaryLine = 18;
+        Form->UpdateSummaryLine();
+        QCOMPARE(Line(18), QString("Header(In/Out): 75/75 in"));
+    }
+
+    void fluidLines_data()
+    {
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("fluid");
+        QTest::addColumn<QString>("inlet");
+        QTest::newRow("R-410a evaporator") << 0 << 1 << "Fluid: R-410a" << QString::fromUtf8("R-410a inlet: 5 °C");
+        QTest::newRow("chilled water") << 0 << 0 << "Fluid: Water" << QString::fromUtf8("Water side inlet: 7 °C");
+        QTest::newRow("steam") << 1 << 1 << "Fluid: Steam" << QString::fromUtf8("Steam side inlet: 110 °C");
+    }
+
+    void fluidLines()
+    {
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        QFETCH(QString, fluid);
+        QFETCH(QString, inlet);
+        NewProject(0);
+        Form->AirSideProcess->SetItemIndex(airSide);
+        Form->TubeSideProcess->SetItemIndex(tubeSide);
+        Form->Refrigerant->setCurrentIndex(3);
+        Form->TWater->setText("7");
+        Form->TSteam->setText("110");
+        Form->TRefrigerant->setText("5");
+        for (int i : {3, 6}) {
+            Form->FSummaryLine = i;
+            Form->UpdateSummaryLine();
+        }
+        QCOMPARE(Line(3), fluid);
+        QCOMPARE(Line(6), inlet);
+    }
+
+    // Selector 0 writes line 1; the fixed lines and selectors beyond the summary
+    // change nothing.
+    void selectorsThatChangeNothing()
+    {
+        NewProject(0);
+        Form->Summary->SetLine(1, "mode line");
+        const QStringList before = Form->Summary->Lines();
+        for (int selector : {1, 4, 8, 13, 19, 24, 27, 30, 31, 99, -1}) {
+            Form->FSummaryLine = selector;
+            Form->UpdateSummaryLine();
+            QCOMPARE(Form->Summary->Lines(), before);
+        }
+        Form->FSummaryLine = 0;
+        Form->UpdateSummaryLine();
+        QCOMPARE(Line(1), QString("========< Rating Mode >======="));
+    }
+
+    // ---- Unit captions ---------------------------------------------------------------------
+    void unitCaptionsAndListsFollowTheInputUnits()
+    {
+        ApplyUnits(true);
+        const std::pair<const char*, const char*> labels[] = {
+            {"TDryAirUnit", "°F"},      {"TToleranceUnit", "°F"},      {"DesTFluidUnit", "°F"},
+            {"PSteamUnit", "Psi"},      {"PlRefrigerantUnit", "Psi"},  {"AirAllowPDUnit", "Psi"},
+            {"WaterFlowRateUnit", "lb/s"}, {"AirFlowRateUnit", "cfm"}, {"AltitudeUnit", "ft"},
+            {"LCoilUnit", "ft"},        {"InletDiaUnit", "in"},        {"TubePtUnit", "in"},
+            {"TubeDiaUnit", "in"},      {"TubeThkUnit", "in"},         {"MicrofinHeightUnit", "in"},
+            {"SSlitLengthUnit", "in"},  {"FinPerUnit", "Fin per inch"}, {"FinPerListUnit", "Fin per inch"},
+            {"DesCapacityUnit", "Btu/hr"},
+        };
+        for (const auto& [name, unit] : labels) {
+            auto* label = Form->findChild<QLabel*>(name);
+            QVERIFY2(label, name);
+            QCOMPARE(label->text(), QString::fromUtf8(unit));
+        }
+        // The lists switch to inch values; the texts in the fields stay.
+        Form->TubeDia->setEditText("12.70");
+        ApplyUnits(true);
+        QCOMPARE(Form->TubeDia->itemText(2), QString("0.5"));
+        QCOMPARE(Form->TubeDia->currentText(), QString("12.70"));
+        QCOMPARE(Form->TubeThk->count(), 11);
+        QCOMPARE(Form->FinThk->itemText(0), QString("0.0035"));
+        QCOMPARE(Form->DesFinThk->itemText(2), QString("0.0055"));
+        // The design grid's unit row, in output units.
+        auto cell = [this](int column) {
+            const QTableWidgetItem* item = Form->ResultGrid->item(1, column);
+            return item ? item->text() : QString();
+        };
+        QCOMPARE(cell(2), QString("inch"));
+        QCOMPARE(cell(4), QString("rows"));
+        QCOMPARE(cell(5), QString("ft"));
+        QCOMPARE(cell(6), QString("Btu/hr"));
+        QCOMPARE(cell(8), QString("Psi"));
+        QCOMPARE(cell(10), QString::fromUtf8("°F"));
+
+        ApplyUnits(false);
+        QCOMPARE(Form->findChild<QLabel*>("TDryAirUnit")->text(), QString::fromUtf8("°C"));
+        QCOMPARE(Form->TubeThk->count(), 12);
+        QCOMPARE(Form->TubeDia->itemText(2), QString("12.70"));
+        QCOMPARE(cell(2), QString("m"));
+        QCOMPARE(cell(5), QString("m"));
+    }
+};
+
+QTEST_MAIN(SummaryTest)
+#include "summary_qtest.moc"
