@@ -113,6 +113,11 @@ double NumberIn(const TMainForm& form, const QLineEdit* edit)
 
 } // namespace
 
+void TMainForm::RaiseNotANumber(const QWidget* control, const QString& text) const
+{
+    NotANumber(*this, control, text);
+}
+
 void TMainForm::FormToCalcRecords()
 {
     const TMainForm& form = *this;

@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 
 #include "ByteIO.h"
+#include "SafeFile.h"
 #include "SettingUnit.h"
 #include "UnitsUnit.h"
 #include "records.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
@@ -135,22 +135,8 @@ bool DecodeSettingsRec(const uint8_t* data, std::size_t size, TSettingsRec& rec)
 
 bool WriteSettingsFile(const QString& fileName, const TSettingsRec& rec)
 {
-    const std::vector<uint8_t> bytes = EncodeSettingsRec(rec);
     // Written beside the file and renamed over it only when complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    // The record must be on disk whole before the new file replaces the old:
-    // a short write (disk full, file size limit) is caught by the flush and the
-    // size, since the final flush inside commit() does not report it.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()
-        || file.size() != size) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return WriteFileWhole(fileName, EncodeSettingsRec(rec));
 }
 
 // ---- The main window -----------------------------------------------------------------

@@ -148,21 +148,6 @@ void TMainForm::NewCmdClick()
         NewPrjDlg->show();
 }
 
-void TMainForm::OpenCmdClick()
-{
-    // Opens a project file; written with the project file.
-}
-
-void TMainForm::SaveCmdClick()
-{
-    // Saves the project file; written with the project file.
-}
-
-void TMainForm::SaveAsCmdClick()
-{
-    // Saves the project file under a new name; written with the project file.
-}
-
 void TMainForm::PrintPreviewCmdClick()
 {
     if (FResultsValid != 0) {
@@ -187,11 +172,6 @@ void TMainForm::PrintSetupCmdClick()
 void TMainForm::ExitCmdClick()
 {
     close();
-}
-
-void TMainForm::UnitsCmdClick()
-{
-    // The units command; written with the input-unit conversion.
 }
 
 void TMainForm::SummarywindowCmdClick()
@@ -447,4 +427,5 @@ void TMainForm::ConnectHandlers()
 
     ConnectIllustrations();
     ConnectProcessHandlers();
+    ConnectProjectFileHandlers();
 }

@@ -479,6 +479,32 @@ public:
     void closeEvent(class QCloseEvent* event) override;
     void ConnectProcessHandlers();
 
+    // ---- Project file (MainProjectFile.cpp) and units command (MainUnitsCmd.cpp)
+    // ProjectRec from the window, all fields but ProjectMode; bytes the window
+    // does not rebuild keep what the record held. The record is built whole
+    // first: a number box that is not a number throws EConvertError naming it
+    // and leaves ProjectRec as it was.
+    void FormToProjectRec();
+    // The window from ProjectRec: mode, texts, numbers, process and geometry
+    // choices, criteria, in a design project the check lists, remarks.
+    void ProjectRecToForm();
+    // Shared change handler of the project texts, the fin page control and the
+    // number boxes that refresh no summary line: the project has changed.
+    void PrjTitleChange();
+    void ConnectProjectFileHandlers();
+    // Every shown input rewritten from the input units it is in (OldInFactors)
+    // to those in force (InFactors), then the temperature-tolerance slider. All
+    // inputs are read before any is written: a text that is not a number throws
+    // EConvertError naming the field and nothing is rewritten.
+    void ConvertInputUnits();
+    // Throws EConvertError for a control whose text is not a number, naming the
+    // control by its caption and place as the rating run does (MainCalcRecords.cpp).
+    [[noreturn]] void RaiseNotANumber(const QWidget* control, const QString& text) const;
+    // Writes the text of a number into a numeric edit box (running its change
+    // handler) or an editable list. The box's length limit is for typing: it
+    // grows to take a longer text written here rather than cut it.
+    static void SetNumberText(QWidget* box, const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -298,11 +298,107 @@ extern TUnitNames OutUnitNames;
 extern TUnitSelection InUnitSel;
 extern TUnitSelection OutUnitSel;
 
-// The project record of the project file. For now it holds the project's mode
-// only; it grows with the project file to the whole record.
+// A text of at most N single-byte (Latin-1) characters as the project file
+// stores it: a length byte, then N character bytes of which the first `length`
+// are the text. The bytes after the text are kept as they were read.
+template <std::size_t N>
+using TShortString = std::array<uint8_t, N + 1>;
+// The ticks of a design check list: byte i is 1 when item i is ticked. The bytes
+// after the list's last item are kept as they were read.
+using TCheckArray = std::array<uint8_t, 11>;
+
+// The project record: everything typed or chosen in the main window, as the
+// project file holds it (ProjectRecSize bytes, the field offsets in the file
+// are given by the project file's reader and writer). Each field mirrors the
+// window control of the same name. Numbers are as shown in their boxes, in the
+// input units of the file's unit selections; counts, angles (degrees) and the
+// inlet quality (percent) as typed. Index fields are 0-based positions in their
+// control's list. Reserved bytes are never set by the program.
 struct TProjectRec {
-    uint8_t ProjectMode = 0; // 0 rating of an existing unit, 1 design of a new unit
+    TShortString<100> PrjTitle{};
+    TShortString<100> PrjClient{};
+    TShortString<100> PrjTag{};
+    TShortString<100> PrjDate{};
+    double TDryAir = 0;             // temperature
+    double TWetAir = 0;             // temperature
+    double AirFlowRate = 0;         // air volume flow
+    double Altitude = 0;            // altitude
+    double TWater = 0;              // temperature
+    double WaterFlowRate = 0;       // fluid mass flow
+    double TSteam = 0;              // temperature
+    double SteamFlowRate = 0;       // fluid mass flow
+    double PSteam = 0;              // pressure
+    double TRefrigerant = 0;        // temperature
+    double RefrigerantFlowRate = 0; // fluid mass flow
+    double PRefrigerant = 0;        // pressure
+    double TubeInFace = 0;          // count, rating
+    double DesTubeInFace = 0;       // count, design
+    double LCoil = 0;               // length
+    double TubePt = 0;              // tube pitch
+    double TubePl = 0;              // tube pitch
+    double HWavyHeight = 0;         // fin dimension
+    double HWavyLength = 0;         // fin dimension
+    double SWavyLength = 0;         // fin dimension
+    double SWavyHeight = 0;         // fin dimension
+    double LouverPitch = 0;         // fin dimension
+    double LouverHeight = 0;        // fin dimension
+    double LouverNo = 0;            // count
+    double CLouverPitch = 0;        // fin dimension
+    double CLouverHeight = 0;       // fin dimension
+    double CLouverAngle = 0;        // degrees
+    double SlitLength = 0;          // fin dimension
+    double SlitWidth = 0;           // fin dimension
+    double SlitHeight = 0;          // fin dimension
+    double SlitNo = 0;              // count
+    double SSlitNo = 0;             // count
+    double SSlitLength = 0;         // fin dimension
+    double SSlitWidth = 0;          // fin dimension
+    double SSlitHeight = 0;         // fin dimension
+    double InletDia = 0;            // header diameter
+    double OutletDia = 0;           // header diameter
+    double CLouverNo = 0;           // count
+    double FinThk = 0;              // fin dimension, rating
+    double InletQuality = 0;        // percent
+    double TubeThk = 0;             // tube thickness
+    double TubeDia = 0;             // tube diameter
+    double FinPerInch = 0;          // fins per unit length, rating
+    double MicrofinNo = 0;          // count
+    double MicrofinHeight = 0;      // fin dimension
+    double MicrofinTwistAngle = 0;  // degrees
+    double MicrofinAngle = 0;       // degrees
+    std::array<uint8_t, 8> Reserved780{};
+    double UserCircuting = 0;       // tubes per circuit, rating
+    double DesUserCircuting = 0;    // tubes per circuit, design
+    double DesFinThk = 0;           // fin dimension, design
+    double DesTAir = 0;             // temperature
+    double DesTFluid = 0;           // temperature
+    double DesCapacity = 0;         // heat load
+    double AirAllowPD = 0;          // pressure drop
+    double FluidAllowPD = 0;        // pressure drop
+    uint8_t AirSideProcess = 0;     // 0 cooling, 1 heating
+    uint8_t TubeSideProcess = 0;    // position in the air side's tube-side list
+    uint8_t TubeExpansion = 0;
+    uint8_t FinMaterial = 0;
+    uint8_t DesFinMaterial = 0;
+    uint8_t Refrigerant = 0;
+    uint8_t RowNumber = 0;          // rows minus 1
+    uint8_t Circuting = 0;
+    uint8_t TubeArrangement = 0;
+    uint8_t TubeMaterial = 0;
+    uint8_t TubeInsideTech = 0;
+    uint8_t FinType = 0;
+    uint8_t Reserved864 = 0;
+    uint8_t ProjectMode = 0;        // 0 rating of an existing unit, 1 design of a new unit
+    uint8_t CriteriaTAir = 0;       // Boolean byte: the design criterion
+    uint8_t CriteriaTFluid = 0;     // Boolean byte
+    uint8_t CriteriaQ = 0;          // Boolean byte
+    TCheckArray RowNoChecks{};
+    TCheckArray CircutingChecks{};
+    TCheckArray FinTypeChecks{};
+    TCheckArray FinPerChecks{};
+    TShortString<255> PrjRemarks{};
 };
+constexpr int ProjectRecSize = 1169;
 extern TProjectRec ProjectRec;
 
 // ---------------------------------------------------------------------------
