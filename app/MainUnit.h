@@ -501,8 +501,7 @@ public:
     // control by its caption and place as the rating run does (MainCalcRecords.cpp).
     [[noreturn]] void RaiseNotANumber(const QWidget* control, const QString& text) const;
     // Writes the text of a number into a numeric edit box (running its change
-    // handler) or an editable list. The box's length limit is for typing: it
-    // grows to take a longer text written here rather than cut it.
+    // handler) or an editable list, whole (the box's length limit is for typing).
     static void SetNumberText(QWidget* box, const QString& text);
 
 protected:

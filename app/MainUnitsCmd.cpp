@@ -108,8 +108,6 @@ void TMainForm::SetNumberText(QWidget* box, const QString& text)
     QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
     if (!edit)
         return;
-    if (edit->maxLength() < text.size())
-        edit->setMaxLength(static_cast<int>(text.size()));
     if (combo)
         combo->setEditText(text);
     else

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QWidget>
 #include <exception>
 
@@ -54,6 +55,43 @@ void SetComboIndex(QComboBox* combo, int index)
 {
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index);
+}
+
+namespace {
+
+// Accepts an edit that keeps the text within the limit, or that does not make
+// it longer than the text shown before (the program may have written more).
+class TTypingLimit : public QValidator {
+public:
+    TTypingLimit(QLineEdit* edit, int limit)
+        : QValidator(edit)
+        , Limit(limit)
+        , Shown(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { Shown = text.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= Limit || input.size() <= Shown ? Acceptable : Invalid;
+    }
+    const int Limit;
+
+private:
+    qsizetype Shown;
+};
+
+} // namespace
+
+void SetTypingLimit(QLineEdit* edit, int limit)
+{
+    if (limit > 0)
+        edit->setValidator(new TTypingLimit(edit, limit));
+}
+
+int TypingLimit(const QLineEdit* edit)
+{
+    const auto* limit = dynamic_cast<const TTypingLimit*>(edit->validator());
+    return limit ? limit->Limit : 0;
 }
 
 void SetComboItems(QComboBox* combo, const QStringList& items)

@@ -58,6 +58,14 @@ void SetComboIndex(QComboBox* combo, int index);
 // text, a drop-down list is left without a choice.
 void SetComboItems(QComboBox* combo, const QStringList& items);
 
+// ---- Typing limit -----------------------------------------------------------
+// The maximum length of an edit box limits what the user types or pastes, never
+// the text the program writes (a converted or loaded number is shown whole).
+// An edit showing a longer text may still be shortened.
+void SetTypingLimit(QLineEdit* edit, int limit);
+// The limit set by SetTypingLimit, 0 when there is none.
+int TypingLimit(const QLineEdit* edit);
+
 // ---- Default exception report ---------------------------------------------
 // Runs a handler; an exception that leaves it is reported in an error box.
 void RunHandler(const std::function<void()>& handler);

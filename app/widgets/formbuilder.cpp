@@ -39,8 +39,7 @@ QWidget* CreateField(const TField& field, QWidget* parent)
     switch (field.Kind) {
     case TFieldKind::Num: {
         auto* edit = new TNumEdit(parent);
-        if (field.MaxLength > 0)
-            edit->setMaxLength(field.MaxLength);
+        SetTypingLimit(edit, field.MaxLength);
         if (field.Text)
             edit->setText(text);
         control = edit;
@@ -48,8 +47,7 @@ QWidget* CreateField(const TField& field, QWidget* parent)
     }
     case TFieldKind::Text: {
         auto* edit = new QLineEdit(parent);
-        if (field.MaxLength > 0)
-            edit->setMaxLength(field.MaxLength);
+        SetTypingLimit(edit, field.MaxLength);
         edit->setText(text);
         control = edit;
         break;
@@ -68,8 +66,7 @@ QWidget* CreateField(const TField& field, QWidget* parent)
         combo->setEditable(editable);
         if (editable) {
             combo->setInsertPolicy(QComboBox::NoInsert);
-            if (field.MaxLength > 0)
-                combo->lineEdit()->setMaxLength(field.MaxLength);
+            SetTypingLimit(combo->lineEdit(), field.MaxLength);
         }
         combo->addItems(FieldItems(field.Items));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -67,7 +67,7 @@ int MaxLengthOf(QWidget* control)
     if (auto* memo = qobject_cast<TMemo*>(control))
         return memo->MaxLength();
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->maxLength() == 32767 ? 0 : edit->maxLength();
+        return TypingLimit(edit);
     return 0;
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The conventions every form relies on when it sets its controls from code.
 #include "UnitComboBox.h"
 #include "widgets/controls.h"
+#include "NumEdit.h"
 #include "widgets/conventions.h"
 
 #include <QComboBox>
@@ -233,6 +234,26 @@ private slots:
         RunHandler([] { throw std::runtime_error("'1E' is not a valid floating point value"); });
         QCOMPARE(shown, QString("'1E' is not a valid floating point value"));
         QVERIFY(kind == TMsgDlgType::Error);
+    }
+
+    void typingLimitNeverCutsWhatTheProgramWrites()
+    {
+        TNumEdit edit;
+        SetTypingLimit(&edit, 5);
+        QCOMPARE(TypingLimit(&edit), 5);
+        edit.setText(QString());
+        QTest::keyClicks(&edit, "1234567");
+        QCOMPARE(edit.text(), QString("12345"));
+        // A converted number longer than the limit is shown whole, and can be
+        // shortened but not lengthened by typing.
+        edit.setText("-17.7778");
+        QCOMPARE(edit.text(), QString("-17.7778"));
+        edit.end(false);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QString("-17.777"));
+        QTest::keyClicks(&edit, "9");
+        QCOMPARE(edit.text(), QString("-17.777"));
+        QCOMPARE(edit.Value(), -17.777);
     }
 
     void memoKeepsItsMaximumLengthAndLines()
