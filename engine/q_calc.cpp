@@ -575,7 +575,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.OutletTemp = fluid.SubcoolOutTemp;
     }
 
-    // 14. Latent load and condensate.
+    // 14. Latent load and condensate: what the wet part's total duty holds beyond
+    // its sensible duty; a total below the sensible duty halves the previous latent load.
     if (air.WetTotalDuty >= air.WetDuty)
         air.LatentLoad = air.WetTotalDuty - air.WetDuty;
     else
@@ -590,6 +591,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 15. Sensible and total load.
     air.SensibleLoad = air.DryDuty + air.WetDuty;
     air.TotalLoad = (air.SensibleLoad + air.LatentLoad) * fluid.LoadFactor;
+    // The sensible load may not exceed the wet part's total duty spread over the whole surface.
     if (air.WetArea > 0) {
         const double q = air.WetTotalDuty * coil.OutsideArea / air.WetArea;
         if (0 < q && q < air.SensibleLoad)

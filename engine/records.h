@@ -12,191 +12,191 @@
 #include <string>
 
 struct TFluidRec {
-    double   MeanTemp; // degC
-    double   InletTemp; // degC
-    double   InletPressure; // Pa
-    double   InletQuality; // fraction 0..1
-    double   CapacityRate; // W/K or W
-    double   TwoPhase; // Double flag
-    double   OutletTemp; // degC
-    double   Direction; // Double, -1.0 or +1.0
-    double   PressureDrop; // Pa
-    double   MassFlux; // kg/(m2 s)
-    double   TubesPerCircuit; // Double
-    double   SatTemp; // degC
-    double   GlidePressure; // Pa
-    double   InsideHtc; // W/(m2 K)
-    double   Velocity; // m/s
-    double   VelocityFps; // ft/s
-    double   Superheat; // K
-    double   Pcrit; // Pa
-    double   SubcoolOutTemp; // degC
-    double   SubcoolDuty; // W
-    double   CondensingHtc; // W/(m2 K)
-    double   SuperheatTemp; // degC
-    double   OutletQuality; // fraction
-    double   GWP; // -
-    double   Tcrit; // degC
-    double   MolarMass; // kg/kmol
-    double   ODP; // -
-    double   DesuperheatDuty; // W
-    double   TwoPhaseDuty; // W
-    double   TwoPhaseDP; // Pa
-    double   DesuperheatDP; // Pa
-    double   MassFlow; // kg/s
-    double   SubcoolDP; // Pa
-    double   CondDewTemp; // degC
-    double   CondBubbleTemp; // degC
-    double   CondMeanTemp; // degC
-    double   OutletPressure; // Pa
-    double   CondEndTemp; // degC
-    double   LoadFactor; // factor
-    double   DewTemp; // degC
-    int32_t  FluidIndex; // Integer 1..7
-    int32_t  IterationNo; // Integer
+    double   MeanTemp; // degC; mean fluid temperature: (InletTemp + OutletTemp)/2 for water, SatTemp for steam and refrigerants
+    double   InletTemp; // degC; entering fluid temperature; for an evaporator RateCoil sets it to SatTemp; for a condensing fluid it is raised to DewTemp at the end of a rating when below it
+    double   InletPressure; // Pa; steam or refrigerant inlet pressure
+    double   InletQuality; // fraction 0..1; refrigerant vapour quality at the inlet
+    double   CapacityRate; // W/K or W; water: WaterCp(MeanTemp) × MassFlow (W/K); other fluids: latent capacity RefHfg(SatTemp) × (1 − InletQuality) × MassFlow × 1000 (W)
+    double   TwoPhase; // Double flag; 1.0 when FluidIndex > 2 (steam and refrigerants), else 0.0
+    double   OutletTemp; // degC; leaving fluid temperature
+    double   Direction; // Double, -1.0 or +1.0; -1.0 when the entering air dry bulb is above SatTemp (the air is cooled: chilled water, evaporator), +1.0 otherwise (heating: hot water, steam, condenser)
+    double   PressureDrop; // Pa; tube-side pressure drop; written only for condensing fluids and steam
+    double   MassFlux; // kg/(m2 s); MassFlow / TCoilRec.FlowArea
+    double   TubesPerCircuit; // Double; tubes passed by one circuit = Rows × FaceTubesPerCircuit
+    double   SatTemp; // degC; saturation temperature (mean of dew and bubble temperature for a blend); for water RateCoil starts it at the inlet temperature, and each evaluation overwrites it with a value that water makes no use of
+    double   GlidePressure; // Pa; evaporating blend only: the pressure at which the inlet bubble temperature is taken
+    double   InsideHtc; // W/(m2 K); tube-side heat-transfer coefficient; 3000 before the first evaluation
+    double   Velocity; // m/s; MassFlux / WaterRho(MeanTemp)
+    double   VelocityFps; // ft/s; Velocity / 0.304812 (the divisor is 0.304812, not 0.3048)
+    double   Superheat; // K; superheat allowance of an evaporator, 5.0
+    double   Pcrit; // Pa; critical pressure of the refrigerant (RefPcrit)
+    double   SubcoolOutTemp; // degC; leaving temperature of the subcooled liquid
+    double   SubcoolDuty; // W; duty of the subcooling zone
+    double   CondensingHtc; // W/(m2 K); mean coefficient of the condensing zone
+    double   SuperheatTemp; // degC; evaporator: leaving vapour temperature (SatTemp + Superheat at the start); condenser: written by the desuperheating zone
+    double   OutletQuality; // fraction; leaving vapour quality
+    double   GWP; // -; global warming potential of the fluid (RefGWP)
+    double   Tcrit; // degC; critical temperature (RefTcrit)
+    double   MolarMass; // kg/kmol; molar mass (RefMolarMass)
+    double   ODP; // -; ozone depletion potential (RefODP)
+    double   DesuperheatDuty; // W; duty of the desuperheating zone
+    double   TwoPhaseDuty; // W; duty of the condensing zone
+    double   TwoPhaseDP; // Pa; pressure drop of the condensing zone; 2000 before the passes
+    double   DesuperheatDP; // Pa; pressure drop of the desuperheating zone; 1000 before the passes
+    double   MassFlow; // kg/s; tube-side mass flow
+    double   SubcoolDP; // Pa; pressure drop of the subcooling zone; 300 before the passes for a condensing fluid
+    double   CondDewTemp; // degC; blends: dew temperature of the two-phase zone
+    double   CondBubbleTemp; // degC; blends: bubble temperature of the two-phase zone
+    double   CondMeanTemp; // degC; blends: (CondDewTemp + CondBubbleTemp)/2
+    double   OutletPressure; // Pa; leaving tube-side pressure
+    double   CondEndTemp; // degC; temperature at the end of the condensing zone
+    double   LoadFactor; // factor; factor on the total load (1.0 unless the evaporator model changes it)
+    double   DewTemp; // degC; condensing fluids: dew temperature at InletPressure
+    int32_t  FluidIndex; // Integer 1..7; position in FluidNames: 1 water, 2 glycol solution, 3 steam, 4 R-22, 5 R-407c, 6 R-134a, 7 R-410a; 5 and 7 are the zeotropic blends
+    int32_t  IterationNo; // Integer; outer pass counter of the rating iteration (0 before the passes, then 1..20)
 };
 
 struct TAirRec {
-    double   VolumeFlow; // m3/s
-    double   InletDryBulb; // degC
-    double   InletWetBulb; // degC
-    double   Pressure; // Pa
-    double   KinViscosity; // m2/s
-    double   FaceVelocity; // m/s
-    double   OutsideHtc; // W/(m2 K)
-    double   ReDc; // -
-    double   ColburnJ; // -
-    double   CondensateLoading; // kg/(s m)
-    double   CondensateFilmRe; // -
-    double   SurfaceTemp; // degC
-    double   MoistCp; // J/(kg K)
-    double   MassFlow; // kg/s
-    double   SensibleLoad; // W
-    double   TotalLoad; // W
-    double   LatentLoad; // W
-    double   OutletDryBulb; // degC
-    double   MeanTemp; // degC
-    double   TubeWallTemp; // degC
-    double   OutletHumRatio; // kg/kg
-    double   InletHumRatio; // kg/kg
-    double   FaceVelocityFpm; // ft/min
-    double   Diffusivity; // m2/s
-    double   Prandtl; // -
-    double   CondensateFlow; // kg/s
-    double   FinEfficiency; // fraction
-    double   WaterFilmThk; // m
-    double   InletRelHum; // fraction
-    double   InletDewPoint; // degC
-    double   SensibleHeatRatio; // fraction
-    double   PressureDrop; // Pa
-    double   MaxVelocity; // m/s
-    double   ReDh; // -
-    double   MassVelocity; // kg/(m2 s)
-    double   FrictionF; // -
-    double   WallTemp; // degC
-    double   DryDuty; // W
-    double   WetDuty; // W
-    double   DryArea; // m2
-    double   WetArea; // m2
-    double   WetTotalDuty; // W
-    double   WallTempRatio; // fraction
-    double   SurfaceTempOut; // degC
-    double   SurfaceTempIn; // degC
-    double   WetFrictionF; // -
-    double   WetPressureDrop; // Pa
-    double   WetOutsideHtc; // W/(m2 K)
-    double   Altitude; // m
-    double   VolumeFlowCfm; // ft3/min
-    double   OutletWetBulb; // degC
-    double   OutletRelHum; // fraction
-    double   QFactor; // kBtu/(h ft2 degF)
-    double   EvapAirHtc; // W/(m2 K)
-    double   Tolerance; // K
-    double   DesignRun; // Double flag
-    double   BypassFactor; // fraction
-    double   ApparatusDewPoint; // degC
-    double   FirstWetPass; // Double flag
-    int32_t  FinalPass; // Integer
+    double   VolumeFlow; // m3/s; VolumeFlowCfm × 0.304812³ / 60
+    double   InletDryBulb; // degC; entering air dry bulb
+    double   InletWetBulb; // degC; entering air wet bulb
+    double   Pressure; // Pa; barometric pressure at Altitude
+    double   KinViscosity; // m2/s; AirMu/AirRho at MeanTemp
+    double   FaceVelocity; // m/s; face velocity = MassFlow / (AirRho(InletDryBulb) × TubeLength × CoilHeight)
+    double   OutsideHtc; // W/(m2 K); air-side coefficient; 85 before the first evaluation
+    double   ReDc; // -; air Reynolds number on the collar diameter
+    double   ColburnJ; // -; Colburn j factor; 0.01 before the first evaluation
+    double   CondensateLoading; // kg/(s m); CondensateFlow / (Rows × TubeLength), 0.001 when there is no condensate
+    double   CondensateFilmRe; // -; condensate film Reynolds number
+    double   SurfaceTemp; // degC; mean temperature of the outside surface
+    double   MoistCp; // J/(kg K); specific heat of the moist air
+    double   MassFlow; // kg/s; air mass flow
+    double   SensibleLoad; // W; sensible load
+    double   TotalLoad; // W; total load (capacity)
+    double   LatentLoad; // W; latent load
+    double   OutletDryBulb; // degC; leaving air dry bulb
+    double   MeanTemp; // degC; (InletDryBulb + OutletDryBulb)/2
+    double   TubeWallTemp; // degC; inside tube-wall temperature
+    double   OutletHumRatio; // kg/kg; leaving humidity ratio
+    double   InletHumRatio; // kg/kg; entering humidity ratio
+    double   FaceVelocityFpm; // ft/min; VolumeFlowCfm / FaceAreaFt2
+    double   Diffusivity; // m2/s; thermal diffusivity of the air
+    double   Prandtl; // -; Prandtl number of the air
+    double   CondensateFlow; // kg/s; condensate mass flow = LatentLoad / 2504100
+    double   FinEfficiency; // fraction; fin efficiency; 0.75 before the first evaluation
+    double   WaterFilmThk; // m; condensate film thickness, 0.000127
+    double   InletRelHum; // fraction; entering relative humidity
+    double   InletDewPoint; // degC; entering dew point
+    double   SensibleHeatRatio; // fraction; sensible load / total load
+    double   PressureDrop; // Pa; air-side pressure drop
+    double   MaxVelocity; // m/s; velocity in the narrowest passage
+    double   ReDh; // -; air Reynolds number on the hydraulic diameter
+    double   MassVelocity; // kg/(m2 s); mass velocity in the narrowest passage
+    double   FrictionF; // -; Fanning friction factor (final evaluation only)
+    double   WallTemp; // degC; mean outside wall temperature; 0 before the first evaluation
+    double   DryDuty; // W; duty of the dry part of the surface
+    double   WetDuty; // W; sensible duty of the wet part
+    double   DryArea; // m2; dry part of the outside area
+    double   WetArea; // m2; wet part of the outside area
+    double   WetTotalDuty; // W; total (enthalpy) duty of the wet part of a cooling coil
+    double   WallTempRatio; // fraction; (WallTemp − fluid MeanTemp)/(air MeanTemp − fluid MeanTemp)
+    double   SurfaceTempOut; // degC; surface temperature at the air outlet face
+    double   SurfaceTempIn; // degC; surface temperature at the air inlet face
+    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised, never lowered, so it carries over between ratings until the records are cleared
+    double   WetPressureDrop; // Pa; pressure drop of the wet part (0 for a dry coil)
+    double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface; 100 before the first evaluation
+    double   Altitude; // m; site altitude
+    double   VolumeFlowCfm; // ft3/min; air volume flow
+    double   OutletWetBulb; // degC; leaving wet bulb
+    double   OutletRelHum; // fraction; leaving relative humidity
+    double   QFactor; // kBtu/(h ft2 degF); capacity per face area and degree of log-mean difference (single-phase fluids, final evaluation), else 0
+    double   EvapAirHtc; // W/(m2 K); apparent air-side coefficient returned by the evaporator model; 100 before the first evaluation
+    double   Tolerance; // K; convergence tolerance of the rating iteration (0.001 in a rating run; the design accuracy in a design search)
+    double   DesignRun; // Double flag; 1.0 during a design search, 0.0 in a rating run
+    double   BypassFactor; // fraction; bypass factor (cooling only)
+    double   ApparatusDewPoint; // degC; apparatus dew point; -100 marks that none was found
+    double   FirstWetPass; // Double flag; 1.0 until the first evaluation that finds a wet surface while cooling
+    int32_t  FinalPass; // Integer; 0 during the iteration, 1 for the final evaluation
 };
 
 struct TCoilRec {
-    double   CoilHeight; // m
-    double   TubeLength; // m
-    double   TubeOD; // m
-    double   CollarDia; // m
-    double   LongPitch; // m
-    double   TransPitch; // m
-    double   WaveLength; // m
-    double   WaveHeight; // m
-    double   FinsPerMetre; // 1/m
-    double   TubeThk; // m
-    double   FinSpacing; // m
-    double   CoilDepth; // m
-    double   FinArea; // m2
-    double   TubesInFace; // Double
-    double   OutsideArea; // m2
-    double   Rows; // Double
-    double   FinToInsideRatio; // ratio
-    double   Circuits; // Double
-    double   TubeID; // m
-    double   FinSurfaceArea; // m2
-    double   PrimeArea; // m2
-    double   FinType; // Double, code 1..7
-    double   Arrangement; // Double
-    double   FinThk; // m
-    double   TubeK; // W/(m K)
-    double   FinK; // W/(m K)
-    double   InsideArea; // m2
-    double   HalfTransPitch; // m
-    double   HalfLongPitch; // m
-    double   FinPitch; // m
-    double   MinFlowArea; // m2
-    double   LouverHeight; // m
-    double   LouverPitch; // m
-    double   FaceArea; // m2
-    double   FaceAreaFt2; // ft2
-    double   Sigma; // ratio
-    double   EvapSuperheatLength; // m
-    double   SubcoolLength; // m
-    double   SlitNo; // count
-    double   SlitHeight; // m
-    double   SlitWidth; // m
-    double   SlitLength; // m
-    double   SuperheatLength; // m
-    double   TwoPhaseLength; // m
-    double   EvapTwoPhaseLength; // m
-    double   RemainingLength; // m
-    double   HydraulicDia; // m
-    double   FaceTubesPerCircuit; // Double
-    double   FinsPerInch; // 1/in
-    double   LouverAngle; // degrees
-    double   CircuitLength; // m
-    double   MicrofinNo; // count
-    double   MicrofinHeight; // m
-    double   MicrofinTwistAngle; // rad
-    double   MicrofinAngle; // rad
-    double   MicrofinTipWidth; // m
-    double   MicrofinPitch; // m
-    double   MicrofinGrooveWidth; // m
-    double   MicrofinMetalArea; // m2
-    double   MicrofinWettedPerimeter; // m
-    double   MicrofinFlowArea; // m2
-    double   InsideHydraulicDia; // m
-    double   InnerPerimeter; // m
-    double   InletHeaderDia; // m
-    double   OutletHeaderDia; // m
-    double   FlowArea; // m2
-    double   InletHeaderMax; // m
-    double   OutletHeaderMax; // m
-    double   InletHeaderMin; // m
-    double   OutletHeaderMin; // m
-    double   InletHeaderCalc; // m
-    double   OutletHeaderCalc; // m
-    double   TubeInsideArea; // m2
-    double   TotalTubeLength; // m
-    uint16_t FinMaterial; // Word 1..5
-    uint16_t TubeMaterial; // Word 1..7
-    int32_t  InsideTech; // Integer
+    double   CoilHeight; // m; finned height = TubesInFace × TransPitch
+    double   TubeLength; // m; finned length of one tube (coil length)
+    double   TubeOD; // m; tube outer diameter after expansion
+    double   CollarDia; // m; fin collar diameter = TubeOD + 2 FinThk
+    double   LongPitch; // m; longitudinal tube pitch (set to TransPitch for a single row)
+    double   TransPitch; // m; transverse tube pitch
+    double   WaveLength; // m; wave length of a wavy fin
+    double   WaveHeight; // m; wave height of a wavy fin
+    double   FinsPerMetre; // 1/m; FinsPerInch / 0.0254
+    double   TubeThk; // m; tube wall thickness
+    double   FinSpacing; // m; clear space between fins
+    double   CoilDepth; // m; Rows × LongPitch
+    double   FinArea; // m2; flat fin area, both faces
+    double   TubesInFace; // Double; tubes in the face (per row)
+    double   OutsideArea; // m2; total air-side area = FinSurfaceArea + PrimeArea
+    double   Rows; // Double; tube rows
+    double   FinToInsideRatio; // ratio; FinSurfaceArea / TubeInsideArea
+    double   Circuits; // Double; TubesInFace / FaceTubesPerCircuit
+    double   TubeID; // m; TubeOD − 2 TubeThk
+    double   FinSurfaceArea; // m2; fin area including the wave enlargement
+    double   PrimeArea; // m2; exposed tube area between the fins
+    double   FinType; // Double, code 1..7; fin type code (list below)
+    double   Arrangement; // Double; 1 staggered, 2 inline
+    double   FinThk; // m; fin thickness
+    double   TubeK; // W/(m K); tube-wall conductivity from TubeMaterialK
+    double   FinK; // W/(m K); fin conductivity from FinMaterialK
+    double   InsideArea; // m2; inside tube area, π × TubeID × Rows × TubesInFace × TubeLength (π to 11 digits)
+    double   HalfTransPitch; // m; TransPitch / 2
+    double   HalfLongPitch; // m; LongPitch / 2
+    double   FinPitch; // m; FinSpacing + FinThk
+    double   MinFlowArea; // m2; free-flow area in the narrowest section
+    double   LouverHeight; // m; louver height (louver fins)
+    double   LouverPitch; // m; louver pitch
+    double   FaceArea; // m2; CoilHeight × TubeLength
+    double   FaceAreaFt2; // ft2; FaceArea / 0.304812²
+    double   Sigma; // ratio; free-flow to face area ratio
+    double   EvapSuperheatLength; // m; evaporator: tube length of the superheat zone (per circuit during the iteration; for the whole coil after the rating)
+    double   SubcoolLength; // m; condenser: subcooling-zone tube length (scaled the same way)
+    double   SlitNo; // count; slits per row of a slit fin
+    double   SlitHeight; // m; slit height
+    double   SlitWidth; // m; slit width
+    double   SlitLength; // m; slit length
+    double   SuperheatLength; // m; condenser: desuperheating-zone tube length (scaled the same way)
+    double   TwoPhaseLength; // m; condenser: condensing-zone tube length (scaled the same way)
+    double   EvapTwoPhaseLength; // m; evaporator: two-phase tube length (scaled the same way)
+    double   RemainingLength; // m; tube length left after the desuperheating zone
+    double   HydraulicDia; // m; air-side hydraulic diameter
+    double   FaceTubesPerCircuit; // Double; tubes in face fed by one circuit (CircuitRatios, or tubes in face / user circuit count)
+    double   FinsPerInch; // 1/in; fin density
+    double   LouverAngle; // degrees; convex-louver angle
+    double   CircuitLength; // m; condensing fluids: TubesPerCircuit × TubeLength
+    double   MicrofinNo; // count; number of microfins
+    double   MicrofinHeight; // m; microfin height
+    double   MicrofinTwistAngle; // rad; helix angle of the microfins
+    double   MicrofinAngle; // rad; apex angle of a microfin
+    double   MicrofinTipWidth; // m; flat tip width of a microfin
+    double   MicrofinPitch; // m; π TubeID / MicrofinNo
+    double   MicrofinGrooveWidth; // m; groove width between microfins
+    double   MicrofinMetalArea; // m2; metal cross-section of one microfin pitch
+    double   MicrofinWettedPerimeter; // m; wetted perimeter of one microfin pitch
+    double   MicrofinFlowArea; // m2; flow area of one microfin tube
+    double   InsideHydraulicDia; // m; tube-side hydraulic diameter
+    double   InnerPerimeter; // m; developed inner perimeter of a microfin tube (MicrofinPerimeter)
+    double   InletHeaderDia; // m; inlet header diameter
+    double   OutletHeaderDia; // m; outlet header diameter
+    double   FlowArea; // m2; tube-side flow area of all circuits
+    double   InletHeaderMax; // m; rating run: computed inlet header size × 1.5
+    double   OutletHeaderMax; // m; rating run: computed outlet header size × 1.5
+    double   InletHeaderMin; // m; rating run: computed inlet header size / 1.5
+    double   OutletHeaderMin; // m; rating run: computed outlet header size / 1.5
+    double   InletHeaderCalc; // m; rating run: computed inlet header size
+    double   OutletHeaderCalc; // m; rating run: computed outlet header size
+    double   TubeInsideArea; // m2; 3.1416 × TubeID × TubeLength × Rows × TubesInFace (π taken as 3.1416)
+    double   TotalTubeLength; // m; TubeLength × Rows × TubesInFace
+    uint16_t FinMaterial; // Word 1..5; position in FinMaterialNames
+    uint16_t TubeMaterial; // Word 1..7; position in TubeMaterialNames
+    int32_t  InsideTech; // Integer; tube inside surface: 0 smooth, 1 microfin
 };
 // The calculation records: one instance each for the whole process.
 extern TFluidRec FluidRec;
