@@ -52,13 +52,6 @@ TSettingDlg::TSettingDlg(QWidget* owner) : QDialog(owner)
     Button1->setAutoDefault(false);
     grid->addWidget(Button1, 2, 2);
 
-    LogoImage = new QLabel(this);
-    LogoImage->setObjectName(QStringLiteral("LogoImage"));
-    LogoImage->setFixedSize(120, 60);
-    LogoImage->setAlignment(Qt::AlignCenter);
-    LogoImage->setFrameShape(QFrame::StyledPanel);
-    grid->addWidget(LogoImage, 3, 1, Qt::AlignLeft);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -69,7 +62,7 @@ TSettingDlg::TSettingDlg(QWidget* owner) : QDialog(owner)
     CancelBtn->setAutoDefault(false);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     OpenPictureDialog = new QFileDialog(this, QStringLiteral("Select compant logo"));
@@ -85,7 +78,6 @@ TSettingDlg::TSettingDlg(QWidget* owner) : QDialog(owner)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button1, &QPushButton::clicked, this, &TSettingDlg::Button1Click);
-    connect(CompanyLogo, &QLineEdit::textChanged, this, &TSettingDlg::ShowLogo);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -98,17 +90,6 @@ void TSettingDlg::Button1Click()
     const QStringList files = OpenPictureDialog->selectedFiles();
     if (!files.isEmpty())
         CompanyLogo->setText(QFileInfo(files.first()).absoluteFilePath());
-}
-
-void TSettingDlg::ShowLogo()
-{
-    const QImage picture = CompanyLogo->text().isEmpty() ? QImage() : LoadPicture(CompanyLogo->text());
-    if (picture.isNull()) {
-        LogoImage->clear();
-        return;
-    }
-    LogoImage->setPixmap(QPixmap::fromImage(
-        picture.scaled(LogoImage->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 // ---- Pictures -----------------------------------------------------------------------

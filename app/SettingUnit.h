@@ -47,13 +47,9 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QFileDialog* OpenPictureDialog = nullptr;
-    // A small view of the logo picture chosen.
-    QLabel* LogoImage = nullptr;
 
     // Runs the picture dialog; a picked file's full path goes into CompanyLogo.
     void Button1Click();
-    // Shows the picture of CompanyLogo in LogoImage (empty when it cannot be read).
-    void ShowLogo();
 };
 
 // ---- Pictures -------------------------------------------------------------------

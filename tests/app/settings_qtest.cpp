@@ -422,7 +422,6 @@ private slots:
             });
             QTest::mouseClick(dialog->Button1, Qt::LeftButton);
             QCOMPARE(dialog->CompanyLogo->text(), logo);
-            QVERIFY(!dialog->LogoImage->pixmap().isNull());
             dialog->Company->setText("Someone else");
             checked = true;
             QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
