@@ -631,11 +631,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.MeanTemp = (air.InletDryBulb + air.OutletDryBulb) / 2;
 
     // 20. Wall and surface temperatures for the next evaluation.
-    double Rtot = OverallResistance(fluid, air, coil);
+    // One resistance chain serves all three: nothing it reads changes between them.
+    const double Rtot = OverallResistance(fluid, air, coil);
     air.TubeWallTemp = fluid.MeanTemp + (air.MeanTemp - fluid.MeanTemp) * Ri / Rtot;
-    Rtot = OverallResistance(fluid, air, coil);
     air.SurfaceTemp = air.MeanTemp - (air.MeanTemp - fluid.MeanTemp) * Rpar / Rtot;
-    OverallResistance(fluid, air, coil);
     air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
 
     // 21. Cooling: leaving wet bulb.

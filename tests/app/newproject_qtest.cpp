@@ -10,6 +10,7 @@
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,53 +39,21 @@ std::pair<TUnitSelection, TUnitSelection> EnglishSelections()
     return {InUnitSel, OutUnitSel};
 }
 
+// The settings of a run made in English units, all four view parts shown.
+TSettingsRec EnglishSettings()
+{
+    TSettingsRec rec;
+    std::tie(rec.InUnitSel, rec.OutUnitSel) = EnglishSelections();
+    rec.ShowTools = rec.ShowSummaryWindow = rec.ShowSpeedBar = rec.ShowStatusBar = true;
+    return rec;
+}
+
 // A main window with its units and new-project dialogs, shown in an empty
 // working directory (optionally holding settings with the English units).
-struct TWindow {
-    QTemporaryDir Dir;
-    QString OldDir = QDir::currentPath();
-    std::unique_ptr<TUnitsDlg> Units;
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<TNewPrjDlg> Dialog;
-
+struct TWindow : TTestWindow {
     explicit TWindow(bool english = false)
+        : TTestWindow(english ? std::optional<TSettingsRec>(EnglishSettings()) : std::nullopt)
     {
-        QDir::setCurrent(Dir.path());
-        if (english) {
-            TSettingsRec rec;
-            std::tie(rec.InUnitSel, rec.OutUnitSel) = EnglishSelections();
-            rec.ShowTools = rec.ShowSummaryWindow = rec.ShowSpeedBar = rec.ShowStatusBar = true;
-            WriteSettingsFile("Zorvane.Cfg", rec);
-        }
-        ProjectRec.ProjectMode = 0;
-        HeatingMode = 0;
-        FluidKind = 0;
-        Units = std::make_unique<TUnitsDlg>();
-        UnitsDlg = Units.get();
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        Dialog = std::make_unique<TNewPrjDlg>(Form.get());
-        NewPrjDlg = Dialog.get();
-    }
-
-    ~TWindow()
-    {
-        NewPrjDlg = nullptr;
-        Dialog.reset();
-        Form.reset();
-        MainForm = nullptr;
-        UnitsDlg = nullptr;
-        Units.reset();
-        QDir::setCurrent(OldDir);
-    }
-
-    // A new project of the given mode, as the user makes it.
-    void NewProject(int mode = 0)
-    {
-        Dialog->show();
-        Dialog->PrjMode->setCurrentIndex(mode);
-        QTest::mouseClick(Dialog->OKBtn, Qt::LeftButton);
     }
 
     QString Text(const QString& name) const

@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "NumEdit.h"
 #include "UnitsUnit.h"
+#include "window_fixture.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -21,10 +22,8 @@
 
 class ProcessTest : public QObject {
     Q_OBJECT
-    QTemporaryDir Dir;
-    QString OldDir;
-    std::unique_ptr<TUnitsDlg> Units;
-    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TTestWindow> Window;
+    TMainForm* Form = nullptr;
 
     // The air side and the tube side chosen as the user clicks them.
     void Choose(int airSide, int tubeSide)
@@ -48,25 +47,15 @@ class ProcessTest : public QObject {
 private slots:
     void initTestCase()
     {
-        OldDir = QDir::currentPath();
-        QDir::setCurrent(Dir.path());
         SetMessageDlgHandler([](const QString&, TMsgDlgType, QMessageBox::StandardButtons) { return QMessageBox::No; });
-        HeatingMode = 0;
-        FluidKind = 0;
-        ProjectRec.ProjectMode = 0;
-        Units = std::make_unique<TUnitsDlg>();
-        UnitsDlg = Units.get();
-        Form = std::make_unique<TMainForm>();
-        Form->show();
+        Window = std::make_unique<TTestWindow>();
+        Form = Window->Form.get();
     }
 
     void cleanupTestCase()
     {
-        Form.reset();
-        UnitsDlg = nullptr;
-        Units.reset();
+        Window.reset();
         SetMessageDlgHandler({});
-        QDir::setCurrent(OldDir);
     }
 
     // Each test starts cooling with chilled water, smooth tubes.

@@ -11,6 +11,7 @@
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,51 +28,7 @@
 
 namespace project {
 
-// A main window shown in an empty working directory, with the program's
-// units dialog and new-project dialog.
-struct TWindow {
-    QTemporaryDir Dir;
-    QString OldDir = QDir::currentPath();
-    std::unique_ptr<TUnitsDlg> Units;
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<TNewPrjDlg> Dialog;
-
-    TWindow()
-    {
-        QDir::setCurrent(Dir.path());
-        ProjectRec = TProjectRec();
-        HeatingMode = 0;
-        FluidKind = 0;
-        Units = std::make_unique<TUnitsDlg>();
-        UnitsDlg = Units.get();
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        Dialog = std::make_unique<TNewPrjDlg>(Form.get());
-        NewPrjDlg = Dialog.get();
-    }
-
-    ~TWindow()
-    {
-        NewPrjDlg = nullptr;
-        Dialog.reset();
-        Form.reset();
-        MainForm = nullptr;
-        UnitsDlg = nullptr;
-        Units.reset();
-        QDir::setCurrent(OldDir);
-    }
-
-    // A new project of the given mode (0 rating, 1 design), as the user makes it.
-    void NewProject(int mode = 0)
-    {
-        Dialog->show();
-        Dialog->PrjMode->setCurrentIndex(mode);
-        QTest::mouseClick(Dialog->OKBtn, Qt::LeftButton);
-    }
-
-    QString Path(const QString& name) const { return Dir.filePath(name); }
-};
+using TWindow = TTestWindow;
 
 // The unit selections of the English preset, byte 1 marked.
 inline TUnitSelection EnglishSelection()

@@ -5,6 +5,7 @@
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
 #include "UnitsUnit.h"
+#include "window_fixture.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -19,11 +20,9 @@
 
 class SummaryTest : public QObject {
     Q_OBJECT
-    QTemporaryDir Dir;
-    QString OldDir;
-    std::unique_ptr<TUnitsDlg> Units;
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<TNewPrjDlg> Dialog;
+    std::unique_ptr<TTestWindow> Window;
+    TMainForm* Form = nullptr;
+    TNewPrjDlg* Dialog = nullptr;
 
     void NewProject(int mode)
     {
@@ -47,29 +46,16 @@ class SummaryTest : public QObject {
 private slots:
     void initTestCase()
     {
-        OldDir = QDir::currentPath();
-        QDir::setCurrent(Dir.path());
         SetMessageDlgHandler([](const QString&, TMsgDlgType, QMessageBox::StandardButtons) { return QMessageBox::No; });
-        HeatingMode = 0;
-        FluidKind = 0;
-        ProjectRec.ProjectMode = 0;
-        Units = std::make_unique<TUnitsDlg>();
-        UnitsDlg = Units.get();
-        Form = std::make_unique<TMainForm>();
-        MainForm = Form.get();
-        Form->show();
-        Dialog = std::make_unique<TNewPrjDlg>(Form.get());
+        Window = std::make_unique<TTestWindow>();
+        Form = Window->Form.get();
+        Dialog = Window->Dialog.get();
     }
 
     void cleanupTestCase()
     {
-        Dialog.reset();
-        Form.reset();
-        MainForm = nullptr;
-        UnitsDlg = nullptr;
-        Units.reset();
+        Window.reset();
         SetMessageDlgHandler({});
-        QDir::setCurrent(OldDir);
     }
 
     void init() { ApplyUnits(false); }

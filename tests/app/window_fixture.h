@@ -1,0 +1,66 @@
+// A main window as the program makes it, for tests: shown in an empty working
+// directory (optionally holding a settings file), with the program's units
+// dialog and new-project dialog set in their global form variables.
+#pragma once
+
+#include "MainUnit.h"
+#include "NewPrjUnit.h"
+#include "SettingUnit.h"
+#include "UnitsUnit.h"
+#include "records.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+struct TTestWindow {
+    QTemporaryDir Dir;
+    QString OldDir = QDir::currentPath();
+    std::unique_ptr<TUnitsDlg> Units;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TNewPrjDlg> Dialog;
+
+    // settings, when given, is written as the settings file before the window
+    // reads it on its first showing.
+    explicit TTestWindow(const std::optional<TSettingsRec>& settings = std::nullopt)
+    {
+        QDir::setCurrent(Dir.path());
+        if (settings)
+            WriteSettingsFile("Zorvane.Cfg", *settings);
+        ProjectRec = TProjectRec();
+        HeatingMode = 0;
+        FluidKind = 0;
+        Units = std::make_unique<TUnitsDlg>();
+        UnitsDlg = Units.get();
+        Form = std::make_unique<TMainForm>();
+        MainForm = Form.get();
+        Form->show();
+        Dialog = std::make_unique<TNewPrjDlg>(Form.get());
+        NewPrjDlg = Dialog.get();
+    }
+
+    ~TTestWindow()
+    {
+        NewPrjDlg = nullptr;
+        Dialog.reset();
+        Form.reset();
+        MainForm = nullptr;
+        UnitsDlg = nullptr;
+        Units.reset();
+        QDir::setCurrent(OldDir);
+    }
+
+    // A new project of the given mode (0 rating, 1 design), as the user makes it.
+    void NewProject(int mode = 0)
+    {
+        Dialog->show();
+        Dialog->PrjMode->setCurrentIndex(mode);
+        QTest::mouseClick(Dialog->OKBtn, Qt::LeftButton);
+    }
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+};
