@@ -2,6 +2,7 @@
 
 #include "MainUnit.h"
 #include "NewPrjUnit.h"
+#include "PreviewUnit.h"
 #include "SplashUnit.h"
 #include "UnitsUnit.h"
 #include "widgets/conventions.h"
@@ -34,7 +35,7 @@ int MainProgram(QApplication& app)
     SplashForm = new TSplashForm;
     NewPrjDlg = new TNewPrjDlg;
     UnitsDlg = new TUnitsDlg;
-    // PreviewForm (the report) is created here, after the units dialog.
+    PreviewForm = new TPreviewForm;
 
     // 3. The splash window, modal; released when it closes.
     SplashForm->exec();
@@ -53,5 +54,7 @@ int MainProgram(QApplication& app)
     NewPrjDlg = nullptr;
     delete UnitsDlg;
     UnitsDlg = nullptr;
+    delete PreviewForm;
+    PreviewForm = nullptr;
     return code;
 }
