@@ -6,6 +6,7 @@
 #include "psycalc.h"
 #include "q_calc.h"
 #include "records.h"
+#include "tubeside.h"
 
 #include <cfenv>
 #include <cmath>
@@ -314,6 +315,10 @@ int RateCoil()
     air.FinalPass = 1;
     CoilHeatTransfer(fluid, air, coil);
     CheckFault();
+
+    // Water: the pressure drop along a circuit.
+    if (fluid.FluidIndex == 1)
+        fluid.PressureDrop = WaterPressureDrop(fluid, coil);
 
     // 21. Bypass factor of a cooling coil.
     if (HeatingMode == 0)
