@@ -102,7 +102,7 @@ struct TAirRec {
     double   WallTempRatio; // fraction; (WallTemp − fluid MeanTemp)/(air MeanTemp − fluid MeanTemp)
     double   SurfaceTempOut; // degC; surface temperature at the air outlet face
     double   SurfaceTempIn; // degC; surface temperature at the air inlet face
-    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised, never lowered, so it carries over between ratings until the records are cleared
+    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised within a rating, and 0 at its start
     double   WetPressureDrop; // Pa; pressure drop of the wet part (0 for a dry coil)
     double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface: the dry one of the same evaluation
     double   Altitude; // m; site altitude

@@ -447,8 +447,8 @@ private slots:
     }
 
     // Air so dry that no apparatus dew point is found: warning 202, no results.
-    // A heating coil run next leaves the apparatus dew point as that rating left
-    // it; the old "none found" must not stop its results.
+    // A heating coil run next computes no apparatus dew point and keeps none of
+    // the cooling run's; its results are shown.
     void warning202AndAHeatingRunAfterIt()
     {
         SetProcess(*Form, 0, 0);
@@ -470,7 +470,7 @@ private slots:
         Type(Form->TWater, "80");
         Type(Form->WaterFlowRate, "0.5");
         Run();
-        QCOMPARE(AirRec.ApparatusDewPoint, -100.0);
+        QCOMPARE(AirRec.ApparatusDewPoint, 0.0); // nothing of the cooling run is left
         VerifyResultsShown();
     }
 
