@@ -510,6 +510,51 @@ private slots:
         VerifyResultsShown();
     }
 
+    // A run that ends without its results (fault, unbuildable case, a warning
+    // that stops the results), started from the result page of an earlier good
+    // run: the earlier pages are withdrawn, and neither a change of units nor the
+    // print preview presents the records of the case that did not rate.
+    void runWithoutResultsWithdrawsTheEarlierOnes_data()
+    {
+        QTest::addColumn<int>("spoil");
+        QTest::newRow("604") << 0;
+        QTest::newRow("605") << 1;
+        QTest::newRow("201") << 2;
+    }
+
+    void runWithoutResultsWithdrawsTheEarlierOnes()
+    {
+        QFETCH(int, spoil);
+        Run();
+        VerifyResultsShown();
+        const QString shown = Shown("rTotalCooling");
+        switch (spoil) {
+        case 0:
+            Type(Form->HWavyLength, "0");
+            break;
+        case 1:
+            SetComboIndex(Form->Circuting, 4); // "Two Thirds"
+            SetComboIndex(Form->RowNumber, 2); // 3 rows
+            break;
+        default:
+            Type(Form->AirFlowRate, "80000");
+            break;
+        }
+        Messages.clear();
+        Run();
+        QCOMPARE(Messages.size() + Dialogs.size(), 1);
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgFin));
+        QVERIFY(!Form->Page1Btn->isEnabled());
+        QVERIFY(!Form->Page2Btn->isEnabled());
+        QVERIFY(!Form->NextBtn->isEnabled());
+        Form->ShowRatingResults(); // as a change of units does
+        QCOMPARE(Shown("rTotalCooling"), shown);
+        Messages.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Messages, QStringList{"?: [Warning 301] Please run RATE command and then select this print preview."});
+    }
+
     // A text that is not a number: one clear message naming the field, and
     // nothing else of the run.
     void notANumberStopsTheRun()
