@@ -1,5 +1,6 @@
 // Whole ratings of cooling coils that condense moisture, of water coils whose
 // inside coefficient follows the water flow, and the trends a coil engineer expects.
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -81,9 +82,11 @@ TEST(WetCoil, EnteringWetBulbSweep)
         AirRec.InletWetBulb = wetBulb;
         ASSERT_EQ(RateCoil(), 0) << wetBulb;
         const TAirRec& a = AirRec;
-        const bool wet = a.WetArea > 0;
+        // Part of the surface below the entering dew point: the air leaves drier.
+        const bool wet = a.InletDewPoint > a.SurfaceTempOut;
         wetCount += wet;
         EXPECT_EQ(a.LatentLoad > 0, wet) << wetBulb;
+        EXPECT_EQ(a.WetArea > 0, wet) << wetBulb;
         EXPECT_NEAR(a.SensibleLoad + a.LatentLoad, a.TotalLoad, 1e-9 * a.TotalLoad) << wetBulb;
         EXPECT_GE(a.TotalLoad, previousTotal) << wetBulb;
         EXPECT_LE(a.SensibleHeatRatio, previousShr) << wetBulb;
@@ -145,6 +148,29 @@ TEST(WetCoil, AirAndWaterEnergyBalancesClose)
             EXPECT_NEAR(a.MassFlow, dryAir, 1e-3 * dryAir) << c.what;
         }
     }
+}
+
+// The reported fin efficiency is the one the rating used: the dry fins' on a dry
+// coil, below it on a wet coil, whose wetted fins carry heat and moisture
+// (Threlkeld's wet fin efficiency).
+TEST(WetCoil, ReportedFinEfficiencyIsTheOneUsed)
+{
+    const auto dryFinEfficiency = [] {
+        const double m = std::sqrt(2 * AirRec.OutsideHtc / (CoilRec.FinK * CoilRec.FinThk));
+        return FinEfficiencyFor(CoilRec, m);
+    };
+    samples::ChilledWater();
+    AirRec.InletWetBulb = 12;
+    ASSERT_EQ(RateCoil(), 0);
+    ASSERT_EQ(AirRec.WetArea, 0);
+    EXPECT_NEAR(AirRec.FinEfficiency, dryFinEfficiency(), 1e-4);
+
+    samples::ChilledWater();
+    AirRec.InletWetBulb = 22;
+    ASSERT_EQ(RateCoil(), 0);
+    ASSERT_EQ(AirRec.WetArea, CoilRec.OutsideArea);
+    EXPECT_LT(AirRec.FinEfficiency, 0.95 * dryFinEfficiency());
+    EXPECT_GT(AirRec.FinEfficiency, 0.5);
 }
 
 TEST(WaterSide, InsideCoefficientFollowsTheWaterFlow)
