@@ -9,6 +9,8 @@
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -329,10 +331,20 @@ void TPreviewForm::Preview(QWidget* parent)
         QPainter painter(target);
         DrawReport(painter, target->paperRect(QPrinter::DevicePixel), page);
     });
-    // The preview opens at 80 %.
+    // The preview opens at 80 %, its fit-width and fit-page buttons up.
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         view->setZoomFactor(0.8);
+    }
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (!action->isCheckable() || !action->objectName().startsWith(QLatin1String("fit")))
+            continue;
+        QActionGroup* group = action->actionGroup();
+        if (group)
+            group->setExclusive(false);
+        action->setChecked(false);
+        if (group)
+            group->setExclusive(true);
     }
     dialog.exec();
 }

@@ -20,28 +20,18 @@ QFont ReportFont(TReportFont kind)
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
-    // 8 pt is 10.7 layout units.
-    switch (kind) {
-    case rfNormal:
-        font.setPixelSize(11);
-        break;
-    case rfBold:
-        font.setPixelSize(11);
-        font.setBold(true);
-        break;
-    case rfCompany:
-        font.setPixelSize(19);
-        font.setBold(true);
-        break;
-    case rfProduct:
-        font.setPixelSize(9);
-        font.setItalic(true);
-        break;
-    case rfNotes:
-        font.setPixelSize(11);
-        font.setItalic(true);
-        break;
-    }
+    // Size in layout units (8 pt is 10.7), bold, italic; in TReportFont order.
+    struct TFontKind {
+        int Size;
+        bool Bold;
+        bool Italic;
+    };
+    static const TFontKind kinds[] = {{11, false, false}, {11, true, false}, {19, true, false}, {9, false, true},
+                                      {11, false, true}};
+    const TFontKind& k = kinds[kind];
+    font.setPixelSize(k.Size);
+    font.setBold(k.Bold);
+    font.setItalic(k.Italic);
     return font;
 }
 

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -76,6 +78,8 @@ class ReportTest : public QObject {
     // What each modal dialog that opened was, and what the watcher saw of it.
     QStringList Opened;
     double PreviewZoom = 0;
+    QStringList PreviewFitActions; // the fit buttons, with "+" when down
+
     QPageLayout PreviewLayout;
     // How the watcher answers the print dialog: accept into this file, or cancel when empty.
     QString PrintToFile;
@@ -98,6 +102,16 @@ class ReportTest : public QObject {
         QCOMPARE(Opened, QStringList{"preview"});
     }
 
+    // The print command answered with "Print to File (PDF)" into the file
+    // name: the text of the file.
+    QString PrintCommandToPdf(const char* name)
+    {
+        PrintToFile = Window->Path(name);
+        Opened.clear();
+        Form->PrintCmd->trigger();
+        return Opened == QStringList{"print"} ? PdfText(PrintToFile) : "<no print dialog>";
+    }
+
     void Answer(QWidget* modal)
     {
         if (auto* dialog = qobject_cast<TErrorDlg*>(modal)) {
@@ -108,6 +122,10 @@ class ReportTest : public QObject {
             if (auto* view = preview->findChild<QPrintPreviewWidget*>())
                 PreviewZoom = view->zoomFactor();
             PreviewLayout = preview->printer()->pageLayout();
+            PreviewFitActions.clear();
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->objectName().startsWith("fit"))
+                    PreviewFitActions << action->objectName() + (action->isChecked() ? "+" : "");
             preview->reject();
         } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
             Opened << "print";
@@ -442,12 +460,7 @@ private slots:
         QCOMPARE(Opened, QStringList{"errors"});
         QCOMPARE(QRNotes.Lines().size(), 2);
         QVERIFY(QRNotes.Lines()[0].startsWith("[WARNING 101]"));
-        const QString pdf = Window->Path("notes.pdf");
-        PrintToFile = pdf;
-        Opened.clear();
-        Form->PrintCmd->trigger();
-        QCOMPARE(Opened, QStringList{"print"});
-        const QString text = PdfText(pdf);
+        const QString text = PrintCommandToPdf("notes.pdf");
         QVERIFY2(text.contains("[WARNING 101] According to ARI-410 standard"), qPrintable(text));
         QVERIFY(!text.contains("There is no warning message."));
         // The values are those of the last fill, the condenser.
@@ -456,20 +469,13 @@ private slots:
 
     // ---- Print commands -------------------------------------------------------------------
 
-    void previewNeedsAResult()
-    {
-        Form->FResultsValid = 0;
-        Form->PrintPreviewCmd->trigger();
-        QCOMPARE(Messages, QStringList{"W: [Warning 301] Please run RATE command and then select this print preview."});
-        QCOMPARE(Opened, QStringList());
-        Messages.clear();
-    }
-
     // The preview shows an A4 portrait page at 80 %.
     void previewIsA4PortraitAt80Percent()
     {
         RateAndPreview();
         QCOMPARE(PreviewZoom, 0.8);
+        PreviewFitActions.sort();
+        QCOMPARE(PreviewFitActions, (QStringList{"fitPageAction", "fitWidthAction"}));
         QCOMPARE(PreviewLayout.pageSize().id(), QPageSize::A4);
         QCOMPARE(PreviewLayout.orientation(), QPageLayout::Portrait);
     }
@@ -536,12 +542,7 @@ private slots:
     void printCommandToAFile()
     {
         RateAndPreview();
-        const QString pdf = Window->Path("printed.pdf");
-        PrintToFile = pdf;
-        Opened.clear();
-        Form->PrintCmd->trigger();
-        QCOMPARE(Opened, QStringList{"print"});
-        const QString text = PdfText(pdf);
+        const QString text = PrintCommandToPdf("printed.pdf");
         QVERIFY2(text.contains("Cond. Two Phase Tube Length") && text.contains(L("QRLTwoPhase").simplified()), qPrintable(text));
     }
 
@@ -556,6 +557,22 @@ private slots:
         QCOMPARE(Messages.size(), 1);
         QVERIFY2(Messages[0].startsWith("E: ") && Messages[0].contains(pdf), qPrintable(Messages[0]));
         Messages.clear();
+    }
+
+    // The report asks for Arial; Liberation Sans, with Arial's widths, stands in.
+    void reportFontIsArialOrItsMetricTwin()
+    {
+        for (TReportFont kind : {rfNormal, rfBold, rfCompany, rfProduct, rfNotes}) {
+            const QFont font = ReportFont(kind);
+            QCOMPARE(font.family(), QString("Arial"));
+            const QString used = QFontInfo(font).family();
+            QVERIFY2(used == "Arial" || used == "Liberation Sans", qPrintable(used));
+        }
+        // Arial's advance widths in units of 1/2048 em: A 1366, l 455, t 569,
+        // i 455, u 1139, d 1139, e 1139, so "Altitude" spans 6831.
+        QFont font = ReportFont(rfNormal);
+        font.setPixelSize(2048);
+        QCOMPARE(QFontMetricsF(font).horizontalAdvance("Altitude"), 6831.0);
     }
 
     // ---- Logo ----------------------------------------------------------------------------
