@@ -94,6 +94,14 @@ constexpr double RightValueWidth = ReportBandWidth - RightValueX;
 constexpr double FinDimTop = 96;
 constexpr double NotesCaptionY = 158; // under the fourth fin-dimension row
 constexpr double NotesMemoY = 174;
+constexpr double NotesMemoWidth = 241;
+constexpr double NotesMemoHeight = 157;
+// A left value beside the right column ends a little short of it; further
+// down, where the right column is empty, it may run to the band's edge.
+double LeftValueWidthAt(double y)
+{
+    return y < NotesMemoY + NotesMemoHeight ? LeftValueWidth - 4 : ReportBandWidth - LeftValueX;
+}
 
 const QString NA = QStringLiteral("N/A");
 
@@ -122,13 +130,15 @@ QList<TReportLabel> ReportLayoutLabels()
     text(rbPageHeader, "QRCompany", 68, 4, 276, rfCompany, "");
     labels.last().Height = 24;
     text(rbPageHeader, "QRProduct", 68, 34, 276, rfProduct, "ZORVANE");
-    // The captions end just before their values, their colons lined up.
-    text(rbPageHeader, "QRDateLabel", 352, 4, 37, rfNormal, "Date:", Qt::AlignRight);
+    // The captions end just before their values at 392, their colons lined
+    // up; "Tag No. :" is wider than the 40 units from 352, so the labels start
+    // a little to the left of it.
+    text(rbPageHeader, "QRDateLabel", 342, 4, 47, rfNormal, "Date:", Qt::AlignRight);
     labels.append({rbPageHeader, QStringLiteral("QRDate"), 392, 4, 100, RowHeight, rfNormal, lkDate, QString()});
-    text(rbPageHeader, "QRTimeLabel", 352, 20, 37, rfNormal, "Time:", Qt::AlignRight);
+    text(rbPageHeader, "QRTimeLabel", 342, 20, 47, rfNormal, "Time:", Qt::AlignRight);
     labels.append({rbPageHeader, QStringLiteral("QRTime"), 392, 20, 100, RowHeight, rfNormal, lkTime, QString()});
-    text(rbPageHeader, "QRTagNoLabel", 352, 36, 37, rfNormal, "Tag No. :", Qt::AlignRight);
-    text(rbPageHeader, "QRTagNo", 392, 36, 100, rfNormal, "");
+    text(rbPageHeader, "QRTagNoLabel", 342, 36, 47, rfNormal, "Tag No. :", Qt::AlignRight);
+    text(rbPageHeader, "QRTagNo", 392, 36, ReportBandWidth - 392, rfNormal, "");
     text(rbPageHeader, "QRPageLabel", 496, 4, 120, rfNormal, "Page 1 of 1");
 
     // Detail: project and client, then the two columns.
@@ -138,7 +148,7 @@ QList<TReportLabel> ReportLayoutLabels()
     text(rbDetail, "QRClient", 72, 17, ReportBandWidth - 72, rfNormal, "");
     double y = RowsTop;
     for (const TReportRow& row : LeftRows) {
-        AddRow(labels, row, LeftCaptionX, LeftValueX, LeftValueWidth, y);
+        AddRow(labels, row, LeftCaptionX, LeftValueX, LeftValueWidthAt(y), y);
         y += RowPitch;
     }
     y = RowsTop;
@@ -152,7 +162,7 @@ QList<TReportLabel> ReportLayoutLabels()
         y += RowPitch;
     }
     text(rbDetail, "QRNotesLbl", RightCaptionX, NotesCaptionY, CaptionWidth, rfBold, "Errors and Warnings:");
-    labels.append({rbDetail, QStringLiteral("QRNotes"), RightCaptionX, NotesMemoY, 241, 157, rfNotes, lkMemo,
+    labels.append({rbDetail, QStringLiteral("QRNotes"), RightCaptionX, NotesMemoY, NotesMemoWidth, NotesMemoHeight, rfNotes, lkMemo,
                    QString()});
     // On the line of the last row of the left column.
     const double lastRow = RowsTop + (static_cast<double>(std::size(LeftRows)) - 1) * RowPitch;

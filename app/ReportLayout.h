@@ -45,7 +45,7 @@ struct TReportLabel {
     QString Name;
     double X;
     double Y;
-    double Width;
+    double Width;  // a one-line text wider than this is drawn narrowed to it
     double Height; // the memo's and the picture's; a text label is one line high
     TReportFont Font;
     TReportLabelKind Kind;

@@ -92,11 +92,20 @@ void DrawLabel(QPainter& painter, const TReportLabel& label, const TReportPage& 
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
     }
-    // One line, never cut: a text longer than its label runs on, as the
-    // labels of the report size themselves to their text.
-    painter.drawText(QRectF(label.X, label.Y, label.Width, label.Height),
-                     static_cast<int>(label.Align | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip,
-                     LabelText(label, page));
+    // One line, never cut: a text wider than its label is drawn narrowed to
+    // the label's width rather than run into its neighbour.
+    const QString text = LabelText(label, page);
+    const double width = metrics.horizontalAdvance(text);
+    if (width <= label.Width) {
+        painter.drawText(QRectF(label.X, label.Y, label.Width, label.Height),
+                         static_cast<int>(label.Align | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip, text);
+        return;
+    }
+    painter.save();
+    painter.translate(label.X, label.Y + metrics.ascent());
+    painter.scale(label.Width / width, 1);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
 }
 
 } // namespace

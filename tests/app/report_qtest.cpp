@@ -27,8 +27,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -58,6 +60,28 @@ QString PdfText(const QString& file)
     if (!process.waitForFinished(30000))
         return "<pdftotext did not finish>";
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// A word of a PDF page and its box, points from the top left corner.
+struct TPdfWord {
+    QString Text;
+    double XMin, YMin, XMax;
+};
+
+QList<TPdfWord> PdfWords(const QString& file)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", file, "-"});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    QList<TPdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return words;
 }
 
 TSettingsRec CompanySettings()
@@ -521,6 +545,56 @@ private slots:
         const QString about = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(about.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(about));
         QVERIFY2(about.contains("(A4)"), qPrintable(about));
+    }
+
+    // Where the words land on the page: the values of each column start on one
+    // line, the leaders stop short of them, and a text too wide for its place (a
+    // long company name) is narrowed rather than run into its neighbour.
+    void pdfColumnsAlignedAndApart()
+    {
+        RateAndPreview();
+        UnitsDlg->EnglishBtnClick();
+        UnitsDlg->OKBtnClick();
+        AirRec.TotalLoad = 100000;
+        SettingsRec.Company = "Kaveh Coil Works and Heat Exchanger Manufacturing Company of Tabriz";
+        PreviewForm->FillReport();
+        SettingsRec = CompanySettings();
+        QCOMPARE(L("QRCooling"), Text(OutHeat(100000)) + "  Btu/hr");
+        const QString load = Text(OutHeat(100000));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path("columns.pdf");
+        printer.setOutputFileName(pdf);
+        PreviewForm->Print(printer);
+        const QList<TPdfWord> words = PdfWords(pdf);
+        QVERIFY(words.size() > 200);
+        // Layout units are 1/96 inch, points 1/72: the band starts at 38 units.
+        auto x = [](double units) { return (38 + units) * 0.75; };
+        auto first = [&](const QString& text) {
+            for (const TPdfWord& w : words)
+                if (w.Text == text)
+                    return w;
+            return TPdfWord{"<missing " + text + ">", -1, -1, -1};
+        };
+        // Values: left column at 208, right column at 492.
+        for (const QString& value : {load, QString("R-134a"), QString("Copper"), QString("Herringbone")})
+            QVERIFY2(std::abs(first(value).XMin - x(208)) < 0.5, qPrintable(value));
+        QVERIFY(std::abs(first("2.953").XMin - x(492)) < 0.5);
+        // Captions of the right column at 300; nothing of the left column reaches them.
+        const TPdfWord outlet = first("Outlet");
+        QVERIFY(std::abs(outlet.XMin - x(300)) < 0.5);
+        auto nothingReaches = [&](const TPdfWord& right) {
+            for (const TPdfWord& w : words)
+                if (std::abs(w.YMin - right.YMin) < 3 && w.XMin < right.XMin)
+                    QVERIFY2(w.XMax < right.XMin - 1, qPrintable(w.Text + " runs into " + right.Text));
+        };
+        nothingReaches(outlet);
+        // The company's words stop short of the date caption.
+        nothingReaches(first("Date:"));
+        // The leaders: dots only, the last one ending before the value.
+        for (const TPdfWord& w : words)
+            if (w.Text == "." && w.XMin < x(208))
+                QVERIFY(w.XMax < x(208) - 1);
     }
 
     // A fresh report prints the captions it was designed with and "N/A" values.
