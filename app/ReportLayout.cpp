@@ -96,11 +96,13 @@ constexpr double NotesCaptionY = 158; // under the fourth fin-dimension row
 constexpr double NotesMemoY = 174;
 constexpr double NotesMemoWidth = 241;
 constexpr double NotesMemoHeight = 157;
-// A left value beside the right column ends a little short of it; further
-// down, where the right column is empty, it may run to the band's edge.
+// Left values stay clear of the right column (header and fin rows, and the
+// notes memo, which grows downward with its text) down to the circuiting row;
+// the names under it (materials, fin type) may run on to the band's edge.
+constexpr int FirstNameRow = 35; // "Tube Material"
 double LeftValueWidthAt(double y)
 {
-    return y < NotesMemoY + NotesMemoHeight ? LeftValueWidth - 4 : ReportBandWidth - LeftValueX;
+    return y < RowsTop + FirstNameRow * RowPitch ? LeftValueWidth - 4 : ReportBandWidth - LeftValueX;
 }
 
 const QString NA = QStringLiteral("N/A");
