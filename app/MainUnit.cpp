@@ -4,6 +4,7 @@
 #include "LimitsUnit.h"
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
+#include "PreviewUnit.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -17,6 +18,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -151,8 +155,10 @@ void TMainForm::NewCmdClick()
 void TMainForm::PrintPreviewCmdClick()
 {
     if (FResultsValid != 0) {
-        // The report is filled from the calculation records and previewed here,
-        // with the report.
+        if (PreviewForm) {
+            PreviewForm->FillReport();
+            PreviewForm->Preview(this);
+        }
         return;
     }
     MessageDlg(QStringLiteral("[Warning 301] Please run RATE command and then select this print preview."),
@@ -161,12 +167,22 @@ void TMainForm::PrintPreviewCmdClick()
 
 void TMainForm::PrintCmdClick()
 {
-    // Prints the report as last filled; written with the report.
+    // The report as last filled; a cancelled dialog prints nothing.
+    if (!PreviewForm)
+        return;
+    QPrinter& printer = PreviewForm->Printer();
+    SetReportPage(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PreviewForm->Print(printer);
 }
 
 void TMainForm::PrintSetupCmdClick()
 {
-    // Runs the printer-setup dialog; written with the report.
+    if (!PreviewForm)
+        return;
+    QPageSetupDialog dialog(&PreviewForm->Printer(), this);
+    dialog.exec();
 }
 
 void TMainForm::ExitCmdClick()
