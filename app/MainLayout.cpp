@@ -87,7 +87,7 @@ const char* const CircutingItems = "Double |One and one Half|Full |Three Quarter
 const TField RateBundleFields[] = {
     {"RowNumber", K::List, "No. of rows", "1|2|3|4|5|6|7|8", ueNone, 0, 3, nullptr},
     {"Circuting", K::List, "Circuting", CircutingItems, ueNone, 0, 2, nullptr},
-    {"UserCircuting", K::Num, "Tubes per circuit", nullptr, ueNone, 0, 0, "1"},
+    {"UserCircuting", K::Num, "Number of circuits", nullptr, ueNone, 0, 0, "1"},
     {"TubeInFace", K::Num, "Tube in face", nullptr, ueNone, 5, 16, "12", 6, 200},
     {"LCoil", K::Num, "Coil length", nullptr, ueLength, 7, 17, "1"},
     {"InletDia", K::Num, "Inlet header dia.", nullptr, ueNozzle, 5, 18, "75"},

@@ -78,7 +78,7 @@ void TMainForm::FormCreate()
     FFileName = QStringLiteral("Untitiled");
     FResultsValid = 0;
     FModified = 0;
-    FinPageControl->SetActivePageIndex(0);
+    ShowChosenFinSheet();
     ModeControl->SetActivePageIndex(0);
     // 7. Cursor 1: the number-dragging cursor of the calculator display and the
     // converter result.
@@ -200,6 +200,11 @@ void TMainForm::SpeedBarCmdClick()
 {
     SpeedBarCmd->setChecked(!SpeedBarCmd->isChecked());
     ToolBar1->setVisible(SpeedBarCmd->isChecked());
+}
+
+QMenu* TMainForm::createPopupMenu()
+{
+    return nullptr;
 }
 
 void TMainForm::LimitationsCmdClick()
@@ -338,8 +343,9 @@ void TMainForm::GeneralBtnMouseMove(QObject* sender)
     for (QToolButton* side : buttons)
         if (!side->isChecked())
             SetButtonTextColor(side, Qt::black);
+    // A disabled button is inert: it does not light up under the mouse.
     auto* button = qobject_cast<QToolButton*>(sender);
-    if (button && buttons.contains(button))
+    if (button && button->isEnabled() && buttons.contains(button))
         SetButtonTextColor(button, button->isChecked() ? Qt::red : Qt::blue);
 }
 

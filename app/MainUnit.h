@@ -464,6 +464,9 @@ public:
     void RowNumberChange();
     void CircutingChange();
     void FinTypeChange();
+    // The fin page shows the sheet (picture and dimensions) of the fin type
+    // chosen in FinType; in a design project it is left alone.
+    void ShowChosenFinSheet();
     void DesFinMaterialChange();
     void DesFinThkChange();
     void FinPerInchChange();
@@ -503,6 +506,10 @@ public:
     // Writes the text of a number into a numeric edit box (running its change
     // handler) or an editable list, whole (the box's length limit is for typing).
     static void SetNumberText(QWidget* box, const QString& text);
+
+    // No menu of Qt's own over the tool bar and the menu bar: only the View menu
+    // shows or hides the bars, so that its ticks and the settings follow them.
+    QMenu* createPopupMenu() override;
 
 protected:
     bool event(QEvent* event) override;

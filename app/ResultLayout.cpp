@@ -3,6 +3,7 @@
 #include "MainUnit.h"
 
 #include "widgets/controls.h"
+#include "widgets/conventions.h"
 #include "widgets/formbuilder.h"
 
 #include <QGridLayout>
@@ -69,7 +70,7 @@ QGroupBox* NewResultGroup(const char* name, const char* caption, const TField (&
     AddFields(grid, fields, group);
     for (const TField& field : fields) {
         auto* box = group->findChild<QLineEdit*>(QString::fromUtf8(field.Name));
-        box->setReadOnly(true);
+        SetReadOnlyField(box);
         box->setFocusPolicy(Qt::ClickFocus);
         const int digit = box->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         box->setMinimumWidth(digit * 16 + 16);

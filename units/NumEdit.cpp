@@ -133,12 +133,15 @@ bool TNumEdit::NumKeyFilter(const QString& currentText, QChar key)
 
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys that would insert text are filtered: navigation and editing keys,
-    // control characters (backspace, tab, enter) and shortcuts with Ctrl, Alt or
-    // Meta go to the edit box as they are.
+    // Every key that would put text into the box passes the filter, whatever
+    // modifier is held (Alt, Meta, AltGr, the keypad): the line edit inserts the
+    // text of such keys. Only with Ctrl alone (or Ctrl+Shift) does it insert
+    // nothing, so those shortcuts, navigation and editing keys and control
+    // characters (backspace, tab, enter) go to the edit box as they are.
     const QString typed = event->text();
-    const bool shortcut =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut = modifiers == Qt::ControlModifier
+                          || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint()) {
         QString probe = text();
         for (QChar c : typed) {
