@@ -116,10 +116,20 @@ void TMainForm::showEvent(QShowEvent* event)
         FShown = true;
         RunHandler([this] { FormShow(); });
     }
+    BalancePanels();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        BalancePanels();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Summary && event->type() == QEvent::Resize)
+        FitSummaryScrollBar();
     if (event->type() == QEvent::MouseMove) {
         GeneralBtnMouseMove(watched);
         // A move over a side button ends there: Qt would pass the ignored event

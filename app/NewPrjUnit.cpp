@@ -255,6 +255,8 @@ void TNewPrjDlg::SetProjectMode(uint8_t mode)
     // 7. The mode line of the summary.
     f->FSummaryLine = 0;
     f->UpdateSummaryLine();
+    // The mode's pages may need another share of the window.
+    f->BalancePanels();
 }
 
 void TNewPrjDlg::OKBtnClick()

@@ -1,5 +1,6 @@
 // What a new user sees of the main window: the circuit-count caption, the fin
-// sheet of the chosen fin type on every path, the summary's fluid line, greyed
+// sheet of the chosen fin type on every path, the summary's fluid line and
+// width, the pages favoured at the smallest window size, greyed
 // and inert disabled side buttons, no menu of Qt's own over the bars, window
 // captions as the program sets them, and result boxes drawn read-only.
 #include "window_fixture.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -165,6 +167,73 @@ private slots:
         QCOMPARE(f.Summary->Line(6).left(14), QString("R-410a inlet: "));
         // The inlet line is the last one written, as before.
         QCOMPARE(f.FSummaryLine, 6);
+    }
+
+    // At 1280x800 every written line of the summary can be read whole, without
+    // a horizontal scroll bar, even with the longest names of the lists.
+    void summaryLinesFitAt1280x800()
+    {
+        TTestWindow w;
+        TMainForm& f = *w.Form;
+        f.resize(1280, 800);
+        w.NewProject(0);
+        SetComboIndex(f.TubeMaterial, 3); // "Stainless Steel 304,304L"
+        f.TubeDia->setEditText("15.875");
+        emit f.TubeMaterial->activated(3);
+        SetComboIndex(f.FinMaterial, 2); // "Aluminum Alloy 3003-H18"
+        emit f.FinMaterial->activated(2);
+        f.Altitude->setText("1148.31");
+        QApplication::processEvents();
+        const int room = f.Summary->viewport()->width();
+        const QFontMetrics metrics(f.Summary->font());
+        for (const QString& line : f.Summary->Lines()) {
+            if (line.trimmed().isEmpty() || line.count('-') == line.size() || line.count('=') == line.size())
+                continue; // blank lines and rules
+            QVERIFY2(metrics.horizontalAdvance(line) + 2 * f.Summary->document()->documentMargin() <= room,
+                     qPrintable(QString("%1 wider than %2").arg(line).arg(room)));
+        }
+        QVERIFY(!f.Summary->horizontalScrollBar()->isVisible());
+    }
+
+    // At the window's smallest size the pages come first: no page of either
+    // project's sequence needs scrolling across, the result pages show whole,
+    // and the tools panel and the summary share what is left. At 1280x800 the
+    // tools panel keeps its usual height.
+    void pagesAreFavouredAt800x600_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("rating") << 0;
+        QTest::newRow("design") << 1;
+    }
+
+    void pagesAreFavouredAt800x600()
+    {
+        QFETCH(int, mode);
+        TTestWindow w;
+        TMainForm& f = *w.Form;
+        f.resize(800, 600);
+        w.NewProject(mode);
+        QApplication::processEvents();
+        const QList<QWidget*> pages =
+            mode == 0 ? QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.ResultSheet1, f.ResultSheet2}
+                      : QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.CreteriaSheet,
+                                        f.DesignListSheet};
+        for (QWidget* page : pages) {
+            f.PageControl->SetActivePage(page);
+            QApplication::processEvents();
+            auto* scroll = page->findChild<QScrollArea*>();
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(page->objectName()));
+            QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+                     qPrintable(page->objectName()));
+            if (page == f.ResultSheet1 || page == f.ResultSheet2)
+                QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(page->objectName()));
+        }
+        QVERIFY(f.ToolsPanel->height() >= f.ToolsPanel->minimumSizeHint().height());
+        QVERIFY(f.SummaryPanel->width() >= 100);
+
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        QCOMPARE(f.ToolsPanel->height(), 150);
     }
 
     // A disabled side button is drawn greyed and stays so under the mouse.
