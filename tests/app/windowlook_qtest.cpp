@@ -263,6 +263,14 @@ private slots:
         QVERIFY2(DarkestGrey(f.Page1Btn) > 90, qPrintable(QString::number(DarkestGrey(f.Page1Btn))));
         QCOMPARE(f.Page1Btn->palette().color(QPalette::Disabled, QPalette::ButtonText),
                  QApplication::palette(f.Page1Btn).color(QPalette::Disabled, QPalette::ButtonText));
+
+        // The mouse over it raises no hover frame, as it does on an enabled one.
+        auto hovered = [](QToolButton* button, bool over) {
+            button->setAttribute(Qt::WA_UnderMouse, over);
+            return button->grab().toImage();
+        };
+        QCOMPARE(hovered(f.Page1Btn, true), hovered(f.Page1Btn, false));
+        QVERIFY(hovered(f.ProcessBtn, true) != hovered(f.ProcessBtn, false));
     }
 
     // A right click on the tool bar or the menu bar opens no menu of Qt's own
