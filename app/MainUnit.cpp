@@ -188,6 +188,7 @@ void TMainForm::SummarywindowCmdClick()
 {
     SummarywindowCmd->setChecked(!SummarywindowCmd->isChecked());
     SummaryPanel->setVisible(SummarywindowCmd->isChecked());
+    BalancePanels();
 }
 
 void TMainForm::ToolsCmdClick()
@@ -198,6 +199,7 @@ void TMainForm::ToolsCmdClick()
     ToolsCmd->setChecked(!ToolsCmd->isChecked());
     ToolsPanel->setVisible(ToolsCmd->isChecked());
     BtnPanel->show();
+    BalancePanels();
 }
 
 void TMainForm::StatusBarCmdClick()
