@@ -1017,7 +1017,7 @@ void TMainForm::BuildDesignListPage()
 
 namespace {
 
-// The width of the widest content among a page control's pages, with room for
+// The width of the widest content among the pages, with room for
 // a vertical scroll bar: what the pages need to show without scrolling across.
 int PagesContentWidth(const QList<QWidget*>& pages)
 {

@@ -1,5 +1,6 @@
 #include "NumEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <charconv>
@@ -153,4 +154,28 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TNumEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text committed by an input method passes the same filter, character by
+    // character; what it refuses is left out.
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString probe = text();
+    if (hasSelectedText())
+        probe.remove(selectionStart(), selectedText().size());
+    QString accepted;
+    for (QChar c : committed)
+        if (NumKeyFilter(probe, c)) {
+            accepted += c;
+            probe += c;
+        }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
 }

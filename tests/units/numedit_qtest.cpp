@@ -21,6 +21,7 @@ private slots:
     void editingKeysPass();
     void modifiersDoNotLetLettersIn_data();
     void modifiersDoNotLetLettersIn();
+    void inputMethodTextIsFiltered();
     void value_data();
     void value();
     void valueIgnoresLocaleDecimalMark();
@@ -135,6 +136,18 @@ void NumEditTest::modifiersDoNotLetLettersIn()
     e.end(false);
     QTest::keyClick(&e, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(e.text(), expected);
+}
+
+void NumEditTest::inputMethodTextIsFiltered()
+{
+    // An input method commits text without key presses: the same filter applies.
+    TNumEdit e;
+    e.setText("26.7");
+    e.end(false);
+    QInputMethodEvent commit;
+    commit.setCommitString("n5.x");
+    QApplication::sendEvent(&e, &commit);
+    QCOMPARE(e.text(), QString("26.75"));
 }
 
 void NumEditTest::value_data()
