@@ -82,7 +82,7 @@ void TMainForm::FormCreate()
     FFileName = QStringLiteral("Untitiled");
     FResultsValid = 0;
     FModified = 0;
-    FinPageControl->SetActivePageIndex(0);
+    ShowChosenFinSheet();
     ModeControl->SetActivePageIndex(0);
     // 7. Cursor 1: the number-dragging cursor of the calculator display and the
     // converter result.
@@ -120,10 +120,20 @@ void TMainForm::showEvent(QShowEvent* event)
         FShown = true;
         RunHandler([this] { FormShow(); });
     }
+    BalancePanels();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        BalancePanels();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Summary && event->type() == QEvent::Resize)
+        FitSummaryScrollBar();
     if (event->type() == QEvent::MouseMove) {
         GeneralBtnMouseMove(watched);
         // A move over a side button ends there: Qt would pass the ignored event
@@ -194,6 +204,7 @@ void TMainForm::SummarywindowCmdClick()
 {
     SummarywindowCmd->setChecked(!SummarywindowCmd->isChecked());
     SummaryPanel->setVisible(SummarywindowCmd->isChecked());
+    BalancePanels();
 }
 
 void TMainForm::ToolsCmdClick()
@@ -204,6 +215,7 @@ void TMainForm::ToolsCmdClick()
     ToolsCmd->setChecked(!ToolsCmd->isChecked());
     ToolsPanel->setVisible(ToolsCmd->isChecked());
     BtnPanel->show();
+    BalancePanels();
 }
 
 void TMainForm::StatusBarCmdClick()
@@ -216,6 +228,11 @@ void TMainForm::SpeedBarCmdClick()
 {
     SpeedBarCmd->setChecked(!SpeedBarCmd->isChecked());
     ToolBar1->setVisible(SpeedBarCmd->isChecked());
+}
+
+QMenu* TMainForm::createPopupMenu()
+{
+    return nullptr;
 }
 
 void TMainForm::LimitationsCmdClick()
@@ -354,8 +371,9 @@ void TMainForm::GeneralBtnMouseMove(QObject* sender)
     for (QToolButton* side : buttons)
         if (!side->isChecked())
             SetButtonTextColor(side, Qt::black);
+    // A disabled button is inert: it does not light up under the mouse.
     auto* button = qobject_cast<QToolButton*>(sender);
-    if (button && buttons.contains(button))
+    if (button && button->isEnabled() && buttons.contains(button))
         SetButtonTextColor(button, button->isChecked() ? Qt::red : Qt::blue);
 }
 

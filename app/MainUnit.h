@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSplitter;
 class QStatusBar;
 class QTableWidget;
 class QTimer;
@@ -186,6 +187,8 @@ public:
     QPushButton* PrevBtn = nullptr;
     QWidget* ToolsPanel = nullptr;
     TPageControl* ToolsPageControl = nullptr;
+    QSplitter* MainSplitter = nullptr; // the pages and tools | the summary
+    QSplitter* PageSplitter = nullptr; // the pages and their buttons / the tools
     QTimer* NewShowTimer = nullptr;
     QTimer* LEDTimer = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -465,6 +468,9 @@ public:
     void RowNumberChange();
     void CircutingChange();
     void FinTypeChange();
+    // The fin page shows the sheet (picture and dimensions) of the fin type
+    // chosen in FinType; in a design project it is left alone.
+    void ShowChosenFinSheet();
     void DesFinMaterialChange();
     void DesFinThkChange();
     void FinPerInchChange();
@@ -505,10 +511,25 @@ public:
     // handler) or an editable list, whole (the box's length limit is for typing).
     static void SetNumberText(QWidget* box, const QString& text);
 
+    // No menu of Qt's own over the tool bar and the menu bar: only the View menu
+    // shows or hides the bars, so that its ticks and the settings follow them.
+    QMenu* createPopupMenu() override;
+
+    // Shares the window out between the pages, the tools panel and the summary,
+    // the pages first: at the window's minimum size no page needs scrolling
+    // across and the result pages show their numbers; the summary shows its
+    // lines whole when there is room. Runs as the window is shown and resized
+    // until the user moves a splitter.
+    void BalancePanels();
+    // The horizontal scroll bar of the summary shows only while a line of text
+    // (not a rule) is wider than the memo.
+    void FitSummaryScrollBar();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // MainLayout.cpp
@@ -532,6 +553,7 @@ private:
     void ConnectIllustrations();
 
     bool FShown = false;
+    bool FPanelsSetByUser = false;
 };
 
 // The main window, created at start-up.

@@ -7,10 +7,12 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
 #include <QWidget>
 #include <exception>
+#include <vector>
 
 const char* const ApplicationTitle = "Zorvane 1.0";
 
@@ -51,10 +53,61 @@ QString Hint(const QWidget* control)
 }
 
 // ---- Combo boxes ----------------------------------------------------------
+namespace {
+
+// The followers of a combo box's choice, kept in a child object of the box.
+class TChoiceFollowers : public QObject {
+public:
+    explicit TChoiceFollowers(QComboBox* combo) : QObject(combo)
+    {
+        setObjectName(QStringLiteral("ChoiceFollowers"));
+        // A change that is not made quietly (the user, or code setting the
+        // index directly).
+        QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this] { Run(); });
+    }
+
+    void Run()
+    {
+        for (const auto& [context, follower] : List)
+            if (context)
+                RunHandler(follower);
+    }
+
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> List;
+};
+
+TChoiceFollowers* FollowersOf(QComboBox* combo)
+{
+    return dynamic_cast<TChoiceFollowers*>(
+        combo->findChild<QObject*>(QStringLiteral("ChoiceFollowers"), Qt::FindDirectChildrenOnly));
+}
+
+// Runs the followers when a quiet change from code moved the choice.
+void ChoiceMoved(QComboBox* combo, int before)
+{
+    if (combo->currentIndex() != before)
+        if (TChoiceFollowers* followers = FollowersOf(combo))
+            followers->Run();
+}
+
+} // namespace
+
+void OnComboChoice(QComboBox* combo, QObject* context, const std::function<void()>& follower)
+{
+    TChoiceFollowers* followers = FollowersOf(combo);
+    if (!followers)
+        followers = new TChoiceFollowers(combo);
+    followers->List.emplace_back(context, follower);
+}
+
 void SetComboIndex(QComboBox* combo, int index)
 {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(index);
+    const int before = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index);
+    }
+    ChoiceMoved(combo, before);
 }
 
 namespace {
@@ -96,14 +149,18 @@ int TypingLimit(const QLineEdit* edit)
 
 void SetComboItems(QComboBox* combo, const QStringList& items)
 {
-    const QSignalBlocker quiet(combo);
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(items);
-    if (combo->isEditable())
-        combo->setEditText(text);
-    else
-        combo->setCurrentIndex(-1);
+    const int before = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(items);
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(-1);
+    }
+    ChoiceMoved(combo, before);
 }
 
 void ResetCombosToTag(QWidget* parent)
@@ -173,15 +230,19 @@ void OnExit(QWidget* control, const std::function<void()>& handler)
 // ---- Colours --------------------------------------------------------------
 void SetButtonTextColor(QAbstractButton* button, const QColor& color)
 {
+    // The colour of an enabled button; a disabled one keeps the style's greyed
+    // text whatever colour it was given.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::WindowText, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, color);
+        palette.setColor(group, QPalette::WindowText, color);
+    }
     button->setPalette(palette);
 }
 
 QColor ButtonTextColor(const QAbstractButton* button)
 {
-    return button->palette().color(QPalette::ButtonText);
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 void SetInputEnabled(QWidget* input, bool enabled)
@@ -192,6 +253,17 @@ void SetInputEnabled(QWidget* input, bool enabled)
     palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base)
                                              : standard.color(QPalette::Button));
     input->setPalette(palette);
+}
+
+void SetReadOnlyField(QLineEdit* edit)
+{
+    // As the platform draws a read-only edit: the text on the button face.
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, standard.color(group, QPalette::Button));
+    edit->setPalette(palette);
 }
 
 // ---- Message boxes --------------------------------------------------------

@@ -57,6 +57,11 @@ void SetComboIndex(QComboBox* combo, int index);
 // Replaces the items from code; no handler runs. An editable combo keeps its
 // text, a drop-down list is left without a choice.
 void SetComboItems(QComboBox* combo, const QStringList& items);
+// A part of the window that shows what a combo box has chosen (not a change
+// handler: it marks nothing changed): `follower` runs whenever the chosen item
+// changes, by the user or by code, SetComboIndex, SetComboItems and
+// ResetCombosToTag included. It runs while `context` lives.
+void OnComboChoice(QComboBox* combo, QObject* context, const std::function<void()>& follower);
 
 // ---- Typing limit -----------------------------------------------------------
 // The maximum length of an edit box limits what the user types or pastes, never
@@ -104,10 +109,15 @@ void OnEnter(QWidget* control, const std::function<void()>& handler);
 void OnExit(QWidget* control, const std::function<void()>& handler);
 
 // ---- Colours --------------------------------------------------------------
+// The caption colour of an enabled button (a disabled button is drawn greyed
+// by the style whatever its colour), and the colour it was given.
 void SetButtonTextColor(QAbstractButton* button, const QColor& color);
 QColor ButtonTextColor(const QAbstractButton* button);
 // An input switched on takes the window colour, switched off the button face.
 void SetInputEnabled(QWidget* input, bool enabled);
+// A box that shows a value the user cannot change: read-only, and drawn as the
+// platform draws read-only fields (on the button face, not white).
+void SetReadOnlyField(QLineEdit* edit);
 
 // ---- Message boxes --------------------------------------------------------
 enum class TMsgDlgType { Warning, Error, Information, Confirmation };

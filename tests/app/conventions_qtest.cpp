@@ -77,6 +77,39 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    // What shows a combo's choice follows every change of it, from the user and
+    // from code (quiet or not), and nothing else; the user handler still runs
+    // only for the user.
+    void choiceFollowersSeeEveryChangeOfChoice()
+    {
+        QWidget parent;
+        auto* combo = new QComboBox(&parent);
+        combo->addItems({"Plain", "Herringbone Wavy", "Louver"});
+        SetTag(combo, 1);
+        QList<int> seen;
+        int userRuns = 0;
+        OnComboChoice(combo, this, [&] { seen << combo->currentIndex(); });
+        OnComboChange(combo, this, [&userRuns] { ++userRuns; });
+        SetComboIndex(combo, 2);
+        SetComboIndex(combo, 2); // no change, nothing to follow
+        ResetCombosToTag(&parent);
+        combo->setCurrentIndex(0);
+        SetComboItems(combo, {"a", "b"});
+        QCOMPARE(seen, (QList<int>{2, 1, 0, -1}));
+        QCOMPARE(userRuns, 0);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(seen.last(), 1);
+        QCOMPARE(userRuns, 1);
+        // A follower whose context is gone no longer runs.
+        auto* context = new QObject;
+        int late = 0;
+        OnComboChoice(combo, context, [&late] { ++late; });
+        delete context;
+        SetComboIndex(combo, 0);
+        QCOMPARE(late, 0);
+    }
+
     void setComboItemsKeepsEditTextAndLeavesListWithoutChoice()
     {
         QComboBox list;
