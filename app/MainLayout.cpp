@@ -648,6 +648,7 @@ QWidget* TMainForm::BuildToolsPanel()
     }
     row->addWidget(ToolsPageControl, 1);
     ToolsPanel->setFixedHeight(150);
+    BuildWarningsSheet();
 
     // The calculator's display: a number that may be dragged onto an input.
     auto* calculator = new QGridLayout(CalculatorSheet);

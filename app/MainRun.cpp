@@ -84,6 +84,9 @@ QList<TRunWarning> RatingWarnings(int result)
 
 void TMainForm::RunCmdClick()
 {
+    // Every shown input passes its check first; a refused one stops the run.
+    if (!CheckAllInputs())
+        return;
     // Common start.
     ErrorCode = NoError;
     FState = 1;
