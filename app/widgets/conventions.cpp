@@ -173,37 +173,49 @@ public:
     explicit ClickDropper(QWidget* target) : FTarget(target)
     {
         qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { if (!FPressEaten) deleteLater(); });
+        QTimer::singleShot(0, this, [this] {
+            if (FState == Waiting)
+                Finish();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (FState == Done)
+            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool inside = widget && FTarget && (widget == FTarget || FTarget->isAncestorOf(widget));
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (inside && !FPressEaten) {
-                FPressEaten = true;
+            if (inside && FState == Waiting) {
+                FState = PressEaten;
                 return true;
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (FPressEaten) {
-                deleteLater();
+            if (FState == PressEaten) {
+                Finish();
                 return inside;
             }
             break;
         default:
             break;
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
+    void Finish()
+    {
+        FState = Done;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    enum { Waiting, PressEaten, Done } FState = Waiting;
     QPointer<QWidget> FTarget;
-    bool FPressEaten = false;
 };
 
 class ExitWatcher : public QObject {
