@@ -10,6 +10,8 @@
 // dimensions and fin thickness).
 #include "MainUnit.h"
 
+#include "InputUnits.h"
+
 #include "NumEdit.h"
 #include "prop.h"
 #include "records.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-using LD = long double;
+using namespace inputunits;
 
 // A check stopped at a field whose text is not a number: the message naming it
 // has been shown and the field has the focus.
@@ -32,36 +34,6 @@ struct TCheckStopped {};
 // While the run command checks every input, a refused field's page is brought
 // into view before it takes the focus.
 bool RevealPages = false;
-
-QString Num(double x)
-{
-    return QString::fromStdString(FormatValue(x));
-}
-
-QString UnitName(int slot)
-{
-    return QString::fromStdString(InUnitNames[static_cast<std::size_t>(slot - 1)]);
-}
-
-double ToBase(double shown, int slot)
-{
-    return static_cast<double>(static_cast<LD>(shown) * InFactors[slot]);
-}
-
-double FromBase(double base, int slot)
-{
-    return static_cast<double>(static_cast<LD>(base) / InFactors[slot]);
-}
-
-double ToCelsius(double shown)
-{
-    return static_cast<double>(static_cast<LD>(shown) * InFactors[ufTemperature] + InFactors[ufTempOffset]);
-}
-
-double FromCelsius(double celsius)
-{
-    return static_cast<double>((static_cast<LD>(celsius) - InFactors[ufTempOffset]) / InFactors[ufTemperature]);
-}
 
 // Gives a field the focus again; while the run command checks, first brings its
 // page (and fin sheet) into view.
@@ -189,7 +161,7 @@ bool TMainForm::TWetAirExit(QObject*)
         const double twb = ReadCelsius(*this, TWetAir);
         const double lo = -0.0043 * tdb * tdb + 0.7 * tdb - 6;
         const double hi = 0.949614 * tdb - 1.4893221;
-        const QString unit = UnitName(ufTemperature);
+        const QString unit = InUnitName(ufTemperature);
         bool passed = true;
         if (twb < lo) {
             SetNumberText(TWetAir, Num(FromCelsius(lo + 0.001)));
@@ -322,7 +294,7 @@ bool TMainForm::PvRefrigerantExit(QObject* sender)
         // The pressures quoted: a blend's dew-point pressure at the bound.
         auto pressureAt = [&](double t) {
             return Num(FromBase(blend ? RefPdew(refrigerant, t) : RefPsat(refrigerant, t), ufPressure)) + ' '
-                + UnitName(ufPressure);
+                + InUnitName(ufPressure);
         };
         // The fits of the saturation temperature bend back at high pressures
         // (R-134a above 1.5 MPa, the blends above 2.8 to 3.6 MPa), where they
@@ -438,7 +410,7 @@ bool TMainForm::HWavyHeightExit(QObject* sender)
         const double lo = (range / 1000) / 10.0;
         const double hi = (range % 1000) / 10.0;
         const double value = ToBase(Read(*this, field), ufFinDim);
-        const QString unit = ' ' + UnitName(ufFinDim);
+        const QString unit = ' ' + InUnitName(ufFinDim);
         bool passed = true;
         if (value < lo)
             passed = Refuse(*this, field,
@@ -509,7 +481,7 @@ bool TMainForm::FinThkExit(QObject* sender)
     auto* field = static_cast<QWidget*>(sender);
     return Checked([this, field] {
         const double thickness = ToBase(Read(*this, field), ufFinDim);
-        const QString unit = ' ' + UnitName(ufFinDim);
+        const QString unit = ' ' + InUnitName(ufFinDim);
         bool passed = true;
         if (thickness < 0)
             passed = Refuse(*this, field,

@@ -4,6 +4,8 @@
 // lamp around it that blinks while any warning stands.
 #include "MainUnit.h"
 
+#include "InputUnits.h"
+
 #include "NumEdit.h"
 #include "prop.h"
 #include "records.h"
@@ -19,25 +21,15 @@
 
 namespace {
 
-using LD = long double;
+using namespace inputunits;
 
 const QColor LampDark(128, 0, 0);
 const QColor LampLit(255, 0, 0);
 
-QString Num(double x)
-{
-    return QString::fromStdString(FormatValue(x));
-}
-
-QString UnitName(int slot)
-{
-    return QString::fromStdString(InUnitNames[static_cast<std::size_t>(slot - 1)]);
-}
-
 // A bound in degC as shown in the input temperature unit.
 QString ShownTemperature(double celsius)
 {
-    return Num(static_cast<double>((static_cast<LD>(celsius) - InFactors[ufTempOffset]) / InFactors[ufTemperature]));
+    return Num(FromCelsius(celsius));
 }
 
 // The value of a box in degC; none when its text is not a number (its own check
@@ -45,7 +37,7 @@ QString ShownTemperature(double celsius)
 std::optional<double> Celsius(const TNumEdit* box)
 {
     try {
-        return static_cast<double>(static_cast<LD>(box->Value()) * InFactors[ufTemperature] + InFactors[ufTempOffset]);
+        return ToCelsius(box->Value());
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -54,7 +46,7 @@ std::optional<double> Celsius(const TNumEdit* box)
 std::optional<double> Pascal(const TNumEdit* box)
 {
     try {
-        return static_cast<double>(static_cast<LD>(box->Value()) * InFactors[ufPressure]);
+        return ToBase(box->Value(), ufPressure);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -131,7 +123,7 @@ void TMainForm::CheckWarnings()
     };
     const QString temperatureRange = QStringLiteral(",your data is out of this range.");
     auto range = [](double lo, double hi) {
-        return ShownTemperature(lo) + '-' + ShownTemperature(hi) + UnitName(ufTemperature);
+        return ShownTemperature(lo) + '-' + ShownTemperature(hi) + InUnitName(ufTemperature);
     };
     const bool heating = HeatingMode == 1;
 
@@ -167,8 +159,7 @@ void TMainForm::CheckWarnings()
         if (Outside(pressure, lo, hi))
             warn(QStringLiteral("[Warning 106] According to ARI-410 standard, Valid range for steam pressure at "
                                 "coil inlet is ")
-                 + Num(static_cast<double>(lo / InFactors[ufPressure])) + '-'
-                 + Num(static_cast<double>(hi / InFactors[ufPressure])) + ' ' + UnitName(ufPressure)
+                 + Num(FromBase(lo, ufPressure)) + '-' + Num(FromBase(hi, ufPressure)) + ' ' + InUnitName(ufPressure)
                  + QStringLiteral(", your data is out of this range."));
         // No saturation temperature exists at a pressure of 0 or below: the
         // superheat is then not judged (the pressure warning above stands).
