@@ -190,9 +190,14 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (inside && FState == Waiting) {
+                // A message box shown meanwhile may have taken the release.
                 FState = PressEaten;
+                if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                    Finish();
                 return true;
             }
+            if (FState == PressEaten)
+                Finish(); // a new click: the eaten one's release is not coming
             break;
         case QEvent::MouseButtonRelease:
             if (FState == PressEaten) {

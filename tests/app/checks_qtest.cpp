@@ -513,6 +513,25 @@ private slots:
         QTRY_COMPARE(Form->focusWidget(), static_cast<QWidget*>(Form->TWetAir));
         QCOMPARE(Form->TWetAir->text(), QString("22.25"));
         QCOMPARE(Form->AirFlowRate->text(), QString("-1"));
+
+        // A button clicked out of a refused field: one box, the click dropped;
+        // the next click, out of a field that passes, goes through.
+        // (The offscreen platform leaves no window active after a box closes,
+        // where a desktop gives the activation back.)
+        Activate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->TWetAir));
+        Type(Form->TWetAir, "8");
+        QSignalSpy clicks(Form->NextBtn, &QAbstractButton::clicked);
+        QTest::mouseClick(Form->NextBtn, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(boxes, 2);
+        QCOMPARE(clicks.count(), 0);
+        Activate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->TWetAir));
+        QTest::mouseClick(Form->NextBtn, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(boxes, 2);
+        QCOMPARE(clicks.count(), 1);
     }
 
     // A button clicked out of a refused field does not act, nor stay half pressed.
@@ -521,6 +540,10 @@ private slots:
         SetProcess(*Form, 0, 0);
         Reveal(Form->TWetAir);
         Form->TWetAir->setFocus(Qt::MouseFocusReason);
+        // (The offscreen platform leaves no window active after a box closes,
+        // where a desktop gives the activation back.)
+        Activate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->TWetAir));
         Type(Form->TWetAir, "8");
         QSignalSpy clicks(Form->NextBtn, &QAbstractButton::clicked);
         QTest::mouseClick(Form->NextBtn, Qt::LeftButton);
