@@ -18,7 +18,6 @@
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <cmath>
 #include <functional>
