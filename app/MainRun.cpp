@@ -82,6 +82,24 @@ QList<TRunWarning> RatingWarnings(int result)
 
 } // namespace
 
+// A rating run that ends without its results: the records now hold a case that
+// did not rate (or rated only in part), so the previous rating's pages are no
+// longer results of the inputs. They are withdrawn as for a new project: no
+// result page to go to, and nothing shown again after a change of units or
+// previewed until the next run that shows its results.
+void TMainForm::WithdrawResults()
+{
+    FResultsValid = 0;
+    Page1Btn->setEnabled(false);
+    Page2Btn->setEnabled(false);
+    const int page = PageControl->ActivePageIndex();
+    if (page == pgResult1 || page == pgResult2) {
+        PageControl->SetActivePageIndex(pgFin);
+        PressSideButton(FinSpecBtn);
+    }
+    EnablePageButtons();
+}
+
 void TMainForm::RunCmdClick()
 {
     // Every shown input passes its check first; a refused one stops the run.
@@ -115,6 +133,7 @@ void TMainForm::RunCmdClick()
     } catch (...) {
         MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -122,6 +141,7 @@ void TMainForm::RunCmdClick()
         MessageDlg(QStringLiteral("[Error 605] Your selected case is not real one. Please check these "
                                   "parameters:\nNo. of rows, Tube in Face and Circuting."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -138,8 +158,10 @@ void TMainForm::RunCmdClick()
         if (!dialog.Msg->Lines().isEmpty())
             dialog.exec();
     }
-    if (!showResults)
+    if (!showResults) {
+        WithdrawResults();
         return;
+    }
 
     PageControl->SetActivePageIndex(pgResult1);
     NextBtn->setEnabled(true);

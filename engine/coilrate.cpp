@@ -6,6 +6,7 @@
 #include "psycalc.h"
 #include "q_calc.h"
 #include "records.h"
+#include "tubeside.h"
 
 #include <cfenv>
 #include <cmath>
@@ -38,6 +39,65 @@ double Conductivity(const std::array<double, N>& table, unsigned index)
     return index < N ? table[index] : 0.0;
 }
 
+// cp of water vapour in the moist-air enthalpy of the psychrometric routines,
+// J/(kg K) (0.444 Btu/(lb F), ASHRAE Handbook of Fundamentals).
+constexpr double VapourCp = 1859.2;
+
+// Every field of the three records back to zero except the inputs of a rating, so
+// that nothing an earlier rating left (a faulted one included) takes part in this
+// one or shows among its results.
+void ClearRatingResults(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const TFluidRec f = fluid;
+    const TAirRec a = air;
+    const TCoilRec c = coil;
+    fluid = TFluidRec{};
+    air = TAirRec{};
+    coil = TCoilRec{};
+    fluid.InletTemp = f.InletTemp;
+    fluid.InletPressure = f.InletPressure;
+    fluid.InletQuality = f.InletQuality;
+    fluid.MassFlow = f.MassFlow;
+    fluid.FluidIndex = f.FluidIndex;
+    air.InletDryBulb = a.InletDryBulb;
+    air.InletWetBulb = a.InletWetBulb;
+    air.Altitude = a.Altitude;
+    air.VolumeFlowCfm = a.VolumeFlowCfm;
+    air.Tolerance = a.Tolerance;
+    air.DesignRun = a.DesignRun;
+    coil.TubeLength = c.TubeLength;
+    coil.TubeOD = c.TubeOD;
+    coil.LongPitch = c.LongPitch;
+    coil.TransPitch = c.TransPitch;
+    coil.WaveLength = c.WaveLength;
+    coil.WaveHeight = c.WaveHeight;
+    coil.TubeThk = c.TubeThk;
+    coil.TubesInFace = c.TubesInFace;
+    coil.Rows = c.Rows;
+    coil.FinType = c.FinType;
+    coil.Arrangement = c.Arrangement;
+    coil.FinThk = c.FinThk;
+    coil.LouverHeight = c.LouverHeight;
+    coil.LouverPitch = c.LouverPitch;
+    coil.SlitNo = c.SlitNo;
+    coil.SlitHeight = c.SlitHeight;
+    coil.SlitWidth = c.SlitWidth;
+    coil.SlitLength = c.SlitLength;
+    coil.FaceTubesPerCircuit = c.FaceTubesPerCircuit;
+    coil.FinsPerInch = c.FinsPerInch;
+    coil.LouverAngle = c.LouverAngle;
+    coil.MicrofinNo = c.MicrofinNo;
+    coil.MicrofinHeight = c.MicrofinHeight;
+    coil.MicrofinTwistAngle = c.MicrofinTwistAngle;
+    coil.MicrofinAngle = c.MicrofinAngle;
+    coil.MicrofinTipWidth = c.MicrofinTipWidth;
+    coil.InletHeaderDia = c.InletHeaderDia;
+    coil.OutletHeaderDia = c.OutletHeaderDia;
+    coil.FinMaterial = c.FinMaterial;
+    coil.TubeMaterial = c.TubeMaterial;
+    coil.InsideTech = c.InsideTech;
+}
+
 void UpdateCapacityRate(TFluidRec& fluid)
 {
     if (fluid.FluidIndex == 1)
@@ -64,6 +124,7 @@ int RateCoil()
     if (!NearlyWhole(q1) || !NearlyWhole(q2))
         return 0;
     CaseIsReal = true;
+    ClearRatingResults(fluid, air, coil);
 
     // 2. Conductivities.
     coil.TubeK = Conductivity(TubeMaterialK, coil.TubeMaterial);
@@ -95,13 +156,16 @@ int RateCoil()
     coil.FinSpacing = (1 - coil.FinsPerMetre * coil.FinThk) / coil.FinsPerMetre;
     coil.FinPitch = coil.FinSpacing + coil.FinThk;
 
-    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here).
+    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here): the
+    // flow of dry air in the entering moist air.
     coil.CoilHeight = (coil.TubesInFace - 1) * coil.TransPitch + 2 * coil.HalfTransPitch;
     coil.FaceArea = coil.CoilHeight * coil.TubeLength;
     coil.FaceAreaFt2 = coil.FaceArea / (0.304812 * 0.304812);
     air.FaceVelocityFpm = air.VolumeFlowCfm / coil.FaceAreaFt2;
     air.VolumeFlow = 0.304812 * 0.304812 * 0.304812 * air.VolumeFlowCfm / 60;
-    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow;
+    // The dry air's partial pressure is P / (1 + 1.6078 W) (Dalton, W = 0.62198 pv / pa).
+    const double enteringW = std::fmax(HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb), 0.0);
+    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow / (1 + 1.6078 * enteringW);
 
     // 10. Fluid state.
     if (fluid.FluidIndex > 2) {
@@ -143,7 +207,7 @@ int RateCoil()
     air.InletDewPoint = pv > 0 ? DewPointFromHumRatio(air.InletHumRatio) : 0;
 
     // 12. Face velocity.
-    air.FaceVelocity = air.MassFlow / (AirRho(air.InletDryBulb, air.Pressure) * coil.TubeLength * coil.CoilHeight);
+    air.FaceVelocity = air.VolumeFlow / (coil.TubeLength * coil.CoilHeight);
 
     // 13. Areas.
     const double tubes = coil.Rows * coil.TubesInFace;
@@ -286,7 +350,8 @@ int RateCoil()
             fluid.Velocity = fluid.MassFlux / WaterRho(fluid.MeanTemp);
             fluid.VelocityFps = fluid.Velocity / 0.304812;
             UpdateCapacityRate(fluid);
-            air.MoistCp = WaterCp(fluid.MeanTemp) * air.InletHumRatio + AirCp(air.MeanTemp) * (1 - air.InletHumRatio);
+            // Humid specific heat per kg of dry air: dry air and its vapour.
+            air.MoistCp = AirCp(air.MeanTemp) + VapourCp * air.InletHumRatio;
             const double rho = AirRho(air.MeanTemp, air.Pressure);
             const double cp = AirCp(air.MeanTemp);
             air.Diffusivity = AirK(air.MeanTemp) / (rho * cp);
@@ -306,6 +371,10 @@ int RateCoil()
     air.FinalPass = 1;
     CoilHeatTransfer(fluid, air, coil);
     CheckFault();
+
+    // Water: the pressure drop along a circuit.
+    if (fluid.FluidIndex == 1)
+        fluid.PressureDrop = WaterPressureDrop(fluid, coil);
 
     // 21. Bypass factor of a cooling coil.
     if (HeatingMode == 0)
