@@ -131,9 +131,7 @@ private slots:
         });
         Window = std::make_unique<TTestWindow>();
         Form = Window->Form.get();
-        Window->NewProject(0);
-        ApplySIUnits();
-        Form->UpdateUnitLabels();
+        Window->NewProjectInSI();
         TypeDefaultProject(*Form);
         Activate();
         Messages.clear();

@@ -60,9 +60,7 @@ private slots:
         SetMessageDlgHandler([](const QString&, TMsgDlgType, QMessageBox::StandardButtons) { return QMessageBox::No; });
         Window = std::make_unique<TTestWindow>();
         Form = Window->Form.get();
-        Window->NewProject(0);
-        ApplySIUnits();
-        Form->UpdateUnitLabels();
+        Window->NewProjectInSI();
         TypeDefaultProject(*Form);
         QuietWaterCoil();
         Form->CheckWarnings();
