@@ -669,6 +669,7 @@ QWidget* TMainForm::BuildToolsPanel()
         ToolsPageControl->SetTabVisible(static_cast<int>(i), false);
     }
     row->addWidget(ToolsPageControl, 1);
+    BuildWarningsSheet();
 
     // The calculator's display: a number that may be dragged onto an input.
     auto* calculator = new QGridLayout(CalculatorSheet);

@@ -102,6 +102,9 @@ void TMainForm::WithdrawResults()
 
 void TMainForm::RunCmdClick()
 {
+    // Every shown input passes its check first; a refused one stops the run.
+    if (!CheckAllInputs())
+        return;
     // Common start.
     ErrorCode = NoError;
     FState = 1;

@@ -63,6 +63,7 @@ void TMainForm::FormCreate()
     // 1. State, summary line, calculator.
     FState = 0;
     FSummaryLine = 0;
+    WarningCount = 0;
     FCalcOp = 0;
     FCalcNewEntry = 0;
     FCalcFlag = 0;
@@ -245,13 +246,6 @@ void TMainForm::AboutCmdClick()
 {
     TAboutBox box(this);
     box.exec();
-}
-
-// ---- Shared operations written with later parts of the window ------------------------
-
-void TMainForm::CheckWarnings()
-{
-    // Recomputes the warnings page; written with the warnings page.
 }
 
 // ---- Navigation ----------------------------------------------------------------------
@@ -462,4 +456,6 @@ void TMainForm::ConnectHandlers()
     ConnectIllustrations();
     ConnectProcessHandlers();
     ConnectProjectFileHandlers();
+    ConnectChecks();
+    ConnectWarnings();
 }

@@ -13,7 +13,9 @@
 #include <cstdint>
 
 class QAction;
+class QColor;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -524,6 +526,59 @@ public:
     // The horizontal scroll bar of the summary shows only while a line of text
     // (not a rule) is wider than the memo.
     void FitSummaryScrollBar();
+
+    // ---- Input checks (MainChecks.cpp): the exit handlers of the inputs, bound to
+    // the fields named after them. Each takes the field left and returns true when
+    // it passed without a message (a silent clamp passes); a refused field has got
+    // its message, its correction and, where the rule says so, the focus again.
+    bool TWetAirExit(QObject* sender);
+    bool TDryAirExit(QObject* sender);
+    bool AirFlowRateExit(QObject* sender); // AirFlowRate and RefrigerantFlowRate
+    bool AltitudeExit(QObject* sender);
+    bool TWaterExit(QObject* sender);
+    bool WaterFlowRateExit(QObject* sender);
+    bool TSteamExit(QObject* sender);
+    bool SteamFlowRateExit(QObject* sender);
+    bool PSteamExit(QObject* sender);
+    bool TRefrigerantExit(QObject* sender);
+    bool PvRefrigerantExit(QObject* sender); // PRefrigerant (and the hidden PvRefrigerant)
+    bool InletQualityExit(QObject* sender);
+    bool LCoilExit(QObject* sender);
+    bool TubePtExit(QObject* sender);
+    bool TubePlExit(QObject* sender);
+    bool TubeInFaceExit(QObject* sender);    // TubeInFace and DesTubeInFace
+    bool HWavyHeightExit(QObject* sender);   // every fin dimension, range from its Tag
+    bool LouverNoExit(QObject* sender);
+    bool CLouverNoExit(QObject* sender);
+    bool SlitNoExit(QObject* sender);
+    bool SSlitNoExit(QObject* sender);
+    bool CLouverAngleExit(QObject* sender);
+    bool FinThkExit(QObject* sender);        // FinThk and DesFinThk
+    bool AirAllowPDExit(QObject* sender);
+    bool FluidAllowPDExit(QObject* sender);
+    bool UserCircutingExit(QObject* sender);
+    bool DesUserCircutingExit(QObject* sender);
+    // Key filter of TubeDia, TubeThk, FinThk and DesFinThk: may the key be typed?
+    bool TubeDiaKeyPress(QObject* sender, QChar key);
+    void TRefrigerantChange();
+    // The check of every input that has one and that the chosen process and the
+    // project's mode show, in page order, as if each field were left. Stops at the
+    // first check that shows a message, its field focused on its page; true when
+    // all passed. The run command calls it before anything else.
+    bool CheckAllInputs();
+    void ConnectChecks();
+
+    // ---- Warnings page and lamp (MainWarnings.cpp); CheckWarnings above.
+    QLabel* NoOfWarning = nullptr;
+    TMemo* Warnings = nullptr;
+    QFrame* LED = nullptr;
+    void LEDTimerTimer();
+    // The page as after opening a project: no warning, the lamp dark and still.
+    void ResetWarnings();
+    void SetLampColor(const QColor& color);
+    QColor LampColor() const;
+    void BuildWarningsSheet();
+    void ConnectWarnings();
 
 protected:
     bool event(QEvent* event) override;

@@ -213,6 +213,8 @@ extern uint8_t FluidKind;
 extern uint8_t HeatingMode;
 // The last coil rated has whole circuits.
 extern bool CaseIsReal;
+// Number of live range warnings the main window's inputs raised at their last check.
+extern int32_t WarningCount;
 
 // Name lists. Lists indexed from 1 keep an empty entry 0 so that a record's
 // index can be used as it stands.

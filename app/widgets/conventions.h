@@ -104,9 +104,36 @@ void OnRadioClick(QRadioButton* button, QObject* context, F handler)
     });
 }
 
-// Focus entering / leaving a control (not by window activation or a pop-up).
+// Focus entering a control (not by window activation or a pop-up).
 void OnEnter(QWidget* control, const std::function<void()>& handler);
+
+// Exit: the control loses the focus to another control of its window (not to a
+// message box or another window, not by window activation, a pop-up, the window
+// closing or the control being cleared of the focus with nowhere to go). One
+// exit handler runs at a time: focus changes made while it runs (a message box,
+// the focus given back to the control) run no other exit handler. When the
+// handler leaves the focus elsewhere than where the user put it with a mouse
+// click, that click is dropped, so that a button clicked out of a refused field
+// is not half pressed.
 void OnExit(QWidget* control, const std::function<void()>& handler);
+// While one lives, no exit handler runs (for code that checks fields itself and
+// moves the focus between them).
+class TQuietExits {
+public:
+    TQuietExits();
+    ~TQuietExits();
+    TQuietExits(const TQuietExits&) = delete;
+    TQuietExits& operator=(const TQuietExits&) = delete;
+
+private:
+    bool FWas;
+};
+
+// Key press: each character typed into the control (not a shortcut with Ctrl,
+// Alt or Meta, not a navigation or editing key) is offered to the handler with
+// the control as sender; a false result cancels the key. For a combo box the
+// handler sees the keys typed into its edit.
+void OnKeyPress(QWidget* control, const std::function<bool(QChar key)>& handler);
 
 // ---- Colours --------------------------------------------------------------
 // The caption colour of an enabled button (a disabled button is drawn greyed

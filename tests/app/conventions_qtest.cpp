@@ -4,6 +4,7 @@
 #include "NumEdit.h"
 #include "widgets/conventions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -267,6 +268,55 @@ private slots:
         RunHandler([] { throw std::runtime_error("'1E' is not a valid floating point value"); });
         QCOMPARE(shown, QString("'1E' is not a valid floating point value"));
         QVERIFY(kind == TMsgDlgType::Error);
+    }
+
+    // Exit: the focus goes to another control of the window. A handler that
+    // takes the focus back runs alone: the control it leaves runs none.
+    void exitOnlyToAnotherControlOfTheWindowAndOneAtATime()
+    {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* a = new QLineEdit(&window);
+        auto* b = new QLineEdit(&window);
+        column->addWidget(a);
+        column->addWidget(b);
+        QStringList exits;
+        OnExit(a, [&] {
+            exits << "a";
+            a->setFocus(); // refused: the focus comes back
+        });
+        OnExit(b, [&] { exits << "b"; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        a->setFocus(Qt::TabFocusReason);
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(exits, QStringList{"a"});
+        QCOMPARE(QApplication::focusWidget(), a);
+
+        // Cleared of the focus with nowhere to go, or another window taking it:
+        // no exit.
+        exits.clear();
+        a->clearFocus();
+        a->setFocus(Qt::TabFocusReason);
+        QWidget other;
+        auto* elsewhere = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QCOMPARE(exits, QStringList());
+
+        // While checks run on their own, leaving a control runs no exit.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        {
+            const TQuietExits quiet;
+            b->setFocus(Qt::TabFocusReason);
+            a->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(exits, QStringList());
     }
 
     void typingLimitNeverCutsWhatTheProgramWrites()

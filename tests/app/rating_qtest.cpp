@@ -446,14 +446,16 @@ private slots:
         VerifyNoResults();
     }
 
-    // Air so dry that no apparatus dew point is found: warning 202, no results.
-    // A heating coil run next computes no apparatus dew point and keeps none of
-    // the cooling run's; its results are shown.
+    // Air so dry that no apparatus dew point is found (60 degC at the lowest wet
+    // bulb the input check lets through): warning 202, no results. A heating coil
+    // run next computes no apparatus dew point and keeps none of the cooling
+    // run's; its results are shown.
     void warning202AndAHeatingRunAfterIt()
     {
         SetProcess(*Form, 0, 0);
         Type(Form->TWater, "7");
-        Type(Form->TWetAir, "8");
+        Type(Form->TDryAir, "60");
+        Type(Form->TWetAir, "20.53");
         Run();
         const QStringList expected = {
             "[WARNING 202] Latent load is high with respect to the total load because entering air humidity is "
@@ -491,11 +493,12 @@ private slots:
         VerifyNoResults();
     }
 
-    // A wavy fin without a wave length makes the rating fault: 604, and the
-    // window goes on working (the corrected coil then rates).
+    // Fins of no thickness (which the fin-thickness check lets through) make the
+    // rating fault: 604, and the window goes on working (the corrected coil then
+    // rates).
     void engineFaultGives604AndTheWindowStaysUsable()
     {
-        Type(Form->HWavyLength, "0");
+        TypeCombo(Form->FinThk, "0");
         Run();
         QCOMPARE(Messages, QStringList{"E: [Error 604] An error occured, Please check your data and try again."});
         QCOMPARE(Dialogs.size(), 0);
@@ -505,7 +508,7 @@ private slots:
         QVERIFY(Form->isEnabled());
 
         Messages.clear();
-        Type(Form->HWavyLength, "5");
+        TypeCombo(Form->FinThk, "0.1143");
         Run();
         VerifyResultsShown();
     }
@@ -530,7 +533,7 @@ private slots:
         const QString shown = Shown("rTotalCooling");
         switch (spoil) {
         case 0:
-            Type(Form->HWavyLength, "0");
+            TypeCombo(Form->FinThk, "0");
             break;
         case 1:
             SetComboIndex(Form->Circuting, 4); // "Two Thirds"
@@ -556,7 +559,8 @@ private slots:
     }
 
     // A text that is not a number: one clear message naming the field, and
-    // nothing else of the run.
+    // nothing else of the run (the input checks before it stop it: the window
+    // stays idle).
     void notANumberStopsTheRun()
     {
         Type(Form->AirFlowRate, "3e");
@@ -564,8 +568,13 @@ private slots:
         QCOMPARE(Messages, QStringList{"E: The entry \"3e\" in \"Air flow rate\" (Process Data, Air Side) is not "
                                        "a number. Please correct it and try again."});
         QCOMPARE(Dialogs.size(), 0);
-        QCOMPARE(Form->FState, uint8_t(1));
-        VerifyNoResults();
+        QCOMPARE(Form->FState, uint8_t(6));
+        // Nothing rated; the field is shown and focused.
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        QCOMPARE(Shown("rTotalCooling"), QString("untouched"));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgProcess));
+        QVERIFY(Form->ProcessBtn->isChecked());
+        QCOMPARE(Form->focusWidget(), static_cast<QWidget*>(Form->AirFlowRate));
     }
 
     // ---- Output units -----------------------------------------------------------------

@@ -68,5 +68,15 @@ struct TTestWindow {
         QTest::mouseClick(Dialog->OKBtn, Qt::LeftButton);
     }
 
+    // A new rating project with the SI units as its input and output units, its
+    // unit labels written.
+    void NewProjectInSI()
+    {
+        NewProject(0);
+        Units->SIBtnClick();
+        Units->OKBtnClick();
+        Form->UpdateUnitLabels();
+    }
+
     QString Path(const QString& name) const { return Dir.filePath(name); }
 };
