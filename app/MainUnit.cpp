@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include "AboutUnit.h"
+#include "ConverterPage.h"
 #include "LimitsUnit.h"
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
@@ -428,4 +429,5 @@ void TMainForm::ConnectHandlers()
     ConnectIllustrations();
     ConnectProcessHandlers();
     ConnectProjectFileHandlers();
+    Converter->ConnectNumberDrag();
 }
