@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -45,6 +46,9 @@ const char* const RelHumItem = "Relative Humidity, %";
 constexpr double MaxAltitudeSI = 10000;
 constexpr double MaxAltitudeEnglish = 30000;
 constexpr double MetresPerFoot = 0.3048;
+// Range of the saturation pressure fit, degC.
+constexpr double MinDryBulb = -100;
+constexpr double MaxDryBulb = 200;
 // Inch-pound forms of the results.
 constexpr double PsiPerAtm = 14.7;
 constexpr double BtuPerLbPerKJPerKg = 0.42992261;
@@ -171,6 +175,35 @@ double TPsychrometricPage::ValueOf(const TNumEdit* field) const
     }
 }
 
+double TPsychrometricPage::BoilingPoint(double z)
+{
+    // Pws rises with the temperature: bisection between the ends of its range.
+    const double p = AltitudePressure(z);
+    double low = MinDryBulb, high = MaxDryBulb;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (low + high);
+        (Pws(ToFahrenheit(mid)) < p ? low : high) = mid;
+    }
+    return low;
+}
+
+void TPsychrometricPage::CheckDryBulb(double t, double z) const
+{
+    // Moist air holds vapour only below the boiling point of water at the
+    // site; at and above it the equations give negative humidity ratios and
+    // enthalpies. The saturation pressure fit reaches from -100 to 200 degC.
+    if (t >= MinDryBulb && t <= MaxDryBulb && Pws(ToFahrenheit(t)) < AltitudePressure(z))
+        return;
+    const double boiling = BoilingPoint(z);
+    auto shown = [this](double celsius) { return Text(FPsyEnglish ? ToFahrenheit(celsius) : celsius); };
+    const QString unit = FPsyEnglish ? QStringLiteral("°F") : QStringLiteral("°C");
+    throw std::runtime_error(
+        QStringLiteral("\"Dry Bulb Temperature\" (Psychrometric) must lie between %1 %3 and %2 %3, the boiling "
+                       "point of water at this altitude. Please correct it and try again.")
+            .arg(shown(MinDryBulb), shown(boiling), unit)
+            .toStdString());
+}
+
 void TPsychrometricPage::SetCaptions()
 {
     for (int r = 0; r < PsyRowCount; ++r)
@@ -201,6 +234,7 @@ void TPsychrometricPage::PsyCalcBtnClick()
     double tWet = 0;
     // 2. The site of every routine below.
     SetAltitude(z);
+    CheckDryBulb(t, z);
     // 3. The third property, held within what the air can hold.
     switch (VariableList->currentIndex()) {
     case 0: {

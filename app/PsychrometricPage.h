@@ -47,6 +47,11 @@ private:
     // with a message naming the field.
     double ValueOf(const TNumEdit* field) const;
     void SetCaptions();
+    // Throws, naming the field, when the dry bulb t (degC) at altitude z (m) is
+    // below -100 degC or not below the boiling point of water there.
+    void CheckDryBulb(double t, double z) const;
+    // The boiling point of water at altitude z (m), degC.
+    static double BoilingPoint(double z);
     // Altitude, dry bulb and (when chosen) wet bulb as shown, before a switch
     // of units.
     void ReadFields(double& z, double& t, double& tWet);

@@ -450,6 +450,60 @@ private slots:
         Psy->PsyVariable->setText("15");
     }
 
+    // Air above the boiling point of water at the site (or below the reach of
+    // the saturation fit) is refused with a message; the grid keeps its values.
+    void psychrometricDryBulbRange_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("altitude");
+        QTest::addColumn<QString>("tdry");
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<QString>("limit"); // empty: computed
+
+        QTest::newRow("95 degC at sea level") << false << "0" << "95" << 2 << "";
+        QTest::newRow("100 degC at sea level") << false << "0" << "100" << 0 << "and 99.97";
+        QTest::newRow("150 degC") << false << "0" << "150" << 1 << "and 99.97";
+        QTest::newRow("95 degC at 5000 m") << false << "5000" << "95" << 2 << "and 83.";
+        QTest::newRow("-100 degC") << false << "0" << "-100" << 2 << "";
+        QTest::newRow("-120 degC") << false << "0" << "-120" << 2 << "between -100 °C";
+        QTest::newRow("1e10 degC") << false << "0" << "1e10" << 2 << "and 99.97";
+        QTest::newRow("250 degF") << true << "0" << "250" << 2 << "between -148 °F and 211.9";
+    }
+
+    void psychrometricDryBulbRange()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, altitude);
+        QFETCH(QString, tdry);
+        QFETCH(int, variable);
+        QFETCH(QString, limit);
+        (english ? Psy->RadioButton2 : Psy->RadioButton1)->click();
+        SetPsyFields("0", english ? "77" : "25", 2, "50");
+        QTest::mouseClick(Psy->PsyCalcBtn, Qt::LeftButton);
+        QStringList before;
+        for (int r = 0; r < 7; ++r)
+            before << Cell(r);
+        Messages.clear();
+        SetPsyFields(altitude, tdry, variable, "50");
+        QTest::mouseClick(Psy->PsyCalcBtn, Qt::LeftButton);
+        QStringList after;
+        for (int r = 0; r < 7; ++r)
+            after << Cell(r);
+        if (limit.isEmpty()) {
+            QVERIFY(Messages.isEmpty());
+            QVERIFY(StrToFloat(Cell(3)) >= 0);
+            QVERIFY(StrToFloat(Cell(5)) > -200);
+            for (const QString& cell : after)
+                QVERIFY2(!cell.contains("NAN") && !cell.contains("INF"), qPrintable(cell));
+        } else {
+            QCOMPARE(Messages.size(), 1);
+            QVERIFY2(Messages[0].contains("\"Dry Bulb Temperature\""), qPrintable(Messages[0]));
+            QVERIFY2(Messages[0].contains(limit), qPrintable(Messages[0]));
+            QCOMPARE(after, before);
+        }
+        Psy->RadioButton1->click();
+    }
+
     // ---- Refrigerant data ------------------------------------------------------------
 
     void refrigerantData_data()
