@@ -49,6 +49,7 @@ QPushButton* NewKey(const char* name, const char* caption, QWidget* parent)
     key->setObjectName(QString::fromLatin1(name));
     key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     key->setMinimumSize(26, 18);
+    key->setMaximumHeight(34);
     return key;
 }
 
@@ -68,6 +69,7 @@ TCalculatorPage::TCalculatorPage(TMainForm& form, QWidget* sheet) : QObject(&for
     Display->setFrameShadow(QFrame::Sunken);
     Display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Display->setMinimumHeight(18);
+    Display->setMaximumHeight(34);
     QPalette yellow = Display->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);
     yellow.setColor(QPalette::WindowText, Qt::black);
@@ -100,11 +102,12 @@ TCalculatorPage::TCalculatorPage(TMainForm& form, QWidget* sheet) : QObject(&for
     History->setMinimumSize(120, 40);
     History->setMaximumWidth(280);
     History->installEventFilter(this);
-    grid->addWidget(History, 0, 4, 5, 1);
+    grid->addWidget(History, 0, 4, 6, 1);
     grid->setColumnStretch(4, 1);
     grid->setColumnStretch(5, 1);
     for (int row = 0; row < 5; ++row)
         grid->setRowStretch(row, 1);
+    grid->setRowStretch(5, 0); // takes what the keys leave on a tall panel
 
     connect(form.ToolsPageControl, &TPageControl::PageShown, this, [this](int page) {
         if (page == tpCalculator)

@@ -84,7 +84,8 @@ void TNumberDrag::StartDrag(const TSource& source)
     data->setData(QString::fromLatin1(NumberFormat), text.toUtf8());
     data->setData(QString::fromLatin1(SourceFormat), source.Widget->objectName().toUtf8());
     drag->setMimeData(data);
-    const QPixmap cursor = ScreenCursor(1).pixmap();
+    // The source's drag cursor: a screen cursor by number (1, "NUMDRAG").
+    const QPixmap cursor = ScreenCursor(source.Widget->property("DragCursor").toInt()).pixmap();
     if (!cursor.isNull())
         drag->setDragCursor(cursor, Qt::CopyAction);
     if (Runner())

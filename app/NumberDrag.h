@@ -2,7 +2,8 @@
 // converter's result) and dropped onto numeric inputs of the main window.
 //
 // A source starts a drag by itself once the mouse has moved a few pixels with
-// the left button down, showing screen cursor 1 ("NUMDRAG"). It starts none
+// the left button down, showing the screen cursor its "DragCursor" property
+// names (cursor 1, "NUMDRAG", for both sources of the window). It starts none
 // while its text is not a number (an error text, an empty result), so such a
 // text can never land in an input. The drag carries the text in a format of
 // the program's own: a drop onto any other control (a label, a list, a plain

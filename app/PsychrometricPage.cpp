@@ -319,44 +319,36 @@ void TPsychrometricPage::ReadFields(double& z, double& t, double& tWet)
     }
 }
 
-void TPsychrometricPage::RadioButton1Click()
+void TPsychrometricPage::SwitchUnits(bool english)
 {
-    if (!FPsyEnglish)
+    if (FPsyEnglish == english)
         return;
     double z, t, tWet;
     const bool wetBulb = VariableList->currentIndex() == 0;
     ReadFields(z, t, tWet);
-    FPsyEnglish = false;
+    FPsyEnglish = english;
     SetCaptions();
-    PsyAltitudeLabel->setText(QStringLiteral("Altitude, m"));
-    PsyTdryLabel->setText(QStringLiteral("Dry Bulb Temperature, °C"));
+    PsyAltitudeLabel->setText(english ? QStringLiteral("Altitude, ft") : QStringLiteral("Altitude, m"));
+    PsyTdryLabel->setText(english ? QStringLiteral("Dry Bulb Temperature, °F")
+                                  : QStringLiteral("Dry Bulb Temperature, °C"));
     for (int i = 0; i < 2; ++i)
-        VariableList->setItemText(i, QString::fromUtf8(VariableItemsSI[i]));
-    PsyAltitude->setText(Text(z * MetresPerFoot));
-    PsyTdry->setText(Text(ToCelsius(t)));
+        VariableList->setItemText(i, QString::fromUtf8(english ? VariableItemsEnglish[i] : VariableItemsSI[i]));
+    auto temperature = [english](double shown) { return Text(english ? ToFahrenheit(shown) : ToCelsius(shown)); };
+    PsyAltitude->setText(Text(english ? z / MetresPerFoot : z * MetresPerFoot));
+    PsyTdry->setText(temperature(t));
     if (wetBulb)
-        PsyVariable->setText(Text(ToCelsius(tWet)));
+        PsyVariable->setText(temperature(tWet));
     PsyCalcBtn->click();
+}
+
+void TPsychrometricPage::RadioButton1Click()
+{
+    SwitchUnits(false);
 }
 
 void TPsychrometricPage::RadioButton2Click()
 {
-    if (FPsyEnglish)
-        return;
-    double z, t, tWet;
-    const bool wetBulb = VariableList->currentIndex() == 0;
-    ReadFields(z, t, tWet);
-    FPsyEnglish = true;
-    SetCaptions();
-    PsyAltitudeLabel->setText(QStringLiteral("Altitude, ft"));
-    PsyTdryLabel->setText(QStringLiteral("Dry Bulb Temperature, °F"));
-    for (int i = 0; i < 2; ++i)
-        VariableList->setItemText(i, QString::fromUtf8(VariableItemsEnglish[i]));
-    PsyAltitude->setText(Text(z / MetresPerFoot));
-    PsyTdry->setText(Text(ToFahrenheit(t)));
-    if (wetBulb)
-        PsyVariable->setText(Text(ToFahrenheit(tWet)));
-    PsyCalcBtn->click();
+    SwitchUnits(true);
 }
 
 void TPsychrometricPage::PsyAltitudeExit()

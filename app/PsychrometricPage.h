@@ -55,6 +55,8 @@ private:
     // Altitude, dry bulb and (when chosen) wet bulb as shown, before a switch
     // of units.
     void ReadFields(double& z, double& t, double& tWet);
+    // To inch-pound units (english) or SI: captions, fields rewritten, computed.
+    void SwitchUnits(bool english);
 
     TMainForm& Form;
 };

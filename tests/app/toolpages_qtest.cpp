@@ -527,6 +527,7 @@ private slots:
             QCOMPARE(boxes[i]->text(), shown[i]);
         for (const QLineEdit* box : boxes)
             QVERIFY(box->isReadOnly());
+        QVERIFY(!Ref->RefrigerantImage->pixmap().isNull());
     }
 
     // Choosing the project's refrigerant brings the page forward with the same item.
