@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,17 @@ TConverterPage::TConverterPage(TMainForm& form, QWidget* sheet) : QObject(&form)
         if (page == tpConversion)
             ConversionSheetShow();
     });
+    form.installEventFilter(this);
+}
+
+bool TConverterPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new project puts the unit lists on their first items without running
+    // a handler, while the new-project dialog keeps the window disabled: when
+    // the window takes input again, the result follows the units shown.
+    if (watched == &Form && event->type() == QEvent::EnabledChange && Form.isEnabled())
+        RunHandler([this] { SourceUnitChange(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void TConverterPage::ConversionSheetShow()

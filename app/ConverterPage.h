@@ -50,6 +50,9 @@ public:
 
     TNumberDrag* NumberDrag = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The result is no number: an empty result with a short note.
     void NoResult(const QString& note);

@@ -7,6 +7,7 @@
 #include "widgets/conventions.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ QString Text(double x)
 
 } // namespace
 
-TRefrigerantPage::TRefrigerantPage(TMainForm& form, QWidget* sheet) : QObject(&form)
+TRefrigerantPage::TRefrigerantPage(TMainForm& form, QWidget* sheet) : QObject(&form), Form(form)
 {
     auto* row = new QHBoxLayout(sheet);
     row->setContentsMargins(4, 4, 4, 4);
@@ -85,6 +86,17 @@ TRefrigerantPage::TRefrigerantPage(TMainForm& form, QWidget* sheet) : QObject(&f
 
     SelectedRefrigerantChange();
     OnComboChange(SelectedRefrigerant, this, [this] { SelectedRefrigerantChange(); });
+    form.installEventFilter(this);
+}
+
+bool TRefrigerantPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new project puts every list of the window on its default item without
+    // running a handler, while the new-project dialog keeps the window
+    // disabled: when the window takes input again, the data follow the list.
+    if (watched == &Form && event->type() == QEvent::EnabledChange && Form.isEnabled())
+        SelectedRefrigerantChange();
+    return QObject::eventFilter(watched, event);
 }
 
 void TRefrigerantPage::SelectedRefrigerantChange()

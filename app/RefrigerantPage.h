@@ -25,4 +25,10 @@ public:
     // The six boxes for the refrigerant chosen (also run when the project's
     // refrigerant changes).
     void SelectedRefrigerantChange();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TMainForm& Form;
 };

@@ -543,6 +543,26 @@ private slots:
         QCOMPARE(Ref->RGWP->text(), QString("1730"));
     }
 
+    // A new project puts the lists of the window on their default items; the
+    // refrigerant data and the converter's result follow what the lists show.
+    void readOutsFollowTheListsOfANewProject()
+    {
+        Ref->SelectedRefrigerant->setCurrentIndex(3);
+        emit Ref->SelectedRefrigerant->activated(3);
+        Convert(17, "C", "F", "100");
+        QCOMPARE(Conv->TargetNum->text(), QString("212"));
+        Window->NewProject();
+        QVERIFY(Form->isEnabled());
+        QCOMPARE(Ref->SelectedRefrigerant->currentText(), QString("R-22"));
+        QCOMPARE(Ref->RFormula->text(), QString("CHClF2"));
+        QCOMPARE(Ref->RGWP->text(), QString("1500"));
+        QCOMPARE(Conv->SourceUnit->currentText(), QString("K"));
+        QCOMPARE(Conv->TargetUnit->currentText(), QString("K"));
+        QCOMPARE(Conv->TargetNum->text(), QString("100"));
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form));
+    }
+
     // ---- Unit converter --------------------------------------------------------------
 
     void converterOpensOnArea()
