@@ -84,7 +84,7 @@ QComboBox* NewUnitBox(const char* name, QWidget* parent)
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumContentsLength(14);
+    box->setMinimumContentsLength(12);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
@@ -103,11 +103,17 @@ const char* const NumberDropInputs[41] = {
 
 TConverterPage::TConverterPage(TMainForm& form, QWidget* sheet) : QObject(&form), Form(form)
 {
-    auto* grid = new QGridLayout(sheet);
-    grid->setContentsMargins(4, 2, 4, 2);
+    auto* row = new QHBoxLayout(sheet);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* categories = new QVBoxLayout;
+    categories->setSpacing(1);
+    row->addLayout(categories);
+    auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
+    row->addLayout(grid);
+    row->addStretch(1);
 
-    grid->addWidget(new QLabel(QStringLiteral("Category"), sheet), 0, 0);
+    categories->addWidget(new QLabel(QStringLiteral("Category"), sheet));
     CategoryList = new QListWidget(sheet);
     CategoryList->setObjectName(QStringLiteral("CategoryList"));
     SetHint(CategoryList, QStringLiteral("Click here to selecting of units category"));
@@ -117,7 +123,7 @@ TConverterPage::TConverterPage(TMainForm& form, QWidget* sheet) : QObject(&form)
     CategoryList->setMinimumHeight(40);
     CategoryList->setFixedWidth(CategoryList->fontMetrics().horizontalAdvance(QStringLiteral("Heat Transfer Coefficient"))
                                 + 40);
-    grid->addWidget(CategoryList, 1, 0, 4, 1);
+    categories->addWidget(CategoryList, 1);
 
     SourceNum = new TNumEdit(sheet);
     SourceNum->setObjectName(QStringLiteral("SourceNum"));
@@ -138,18 +144,17 @@ TConverterPage::TConverterPage(TMainForm& form, QWidget* sheet) : QObject(&form)
     QPalette red = TargetNote->palette();
     red.setColor(QPalette::WindowText, Qt::darkRed);
     TargetNote->setPalette(red);
+    TargetNote->setWordWrap(true);
 
-    grid->addWidget(SourceNum, 1, 1);
-    grid->addWidget(SourceUnit, 1, 2);
+    grid->addWidget(SourceNum, 0, 0);
+    grid->addWidget(SourceUnit, 0, 1);
     auto* equals = new QLabel(QStringLiteral("="), sheet);
     equals->setAlignment(Qt::AlignCenter);
-    grid->addWidget(equals, 2, 1);
-    grid->addWidget(TargetNum, 3, 1);
-    grid->addWidget(TargetUnit, 3, 2);
-    grid->addWidget(Button1, 3, 3);
-    grid->addWidget(TargetNote, 4, 1, 1, 3, Qt::AlignTop);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(equals, 1, 0);
+    grid->addWidget(TargetNum, 2, 0);
+    grid->addWidget(TargetUnit, 2, 1);
+    grid->addWidget(Button1, 3, 0, Qt::AlignLeft);
+    grid->addWidget(TargetNote, 3, 1);
     grid->setRowStretch(4, 1);
 
     connect(CategoryList, &QListWidget::currentRowChanged, this,
