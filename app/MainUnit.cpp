@@ -34,6 +34,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     InitResources();
     BuildWindow();
     ConnectHandlers();
+    // Numbers dragged from the tool pages onto the inputs, all of them built.
+    Converter->ConnectNumberDrag();
 
     // Centred on the desktop, as large as suits the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -429,5 +431,4 @@ void TMainForm::ConnectHandlers()
     ConnectIllustrations();
     ConnectProcessHandlers();
     ConnectProjectFileHandlers();
-    Converter->ConnectNumberDrag();
 }
