@@ -96,11 +96,13 @@ class ToolPagesTest : public QObject {
     QWidget* Target = nullptr;
     int Drags = 0;
     bool Accepted = false;
+    bool CursorShown = false;
 
     void Carry(QDrag* drag)
     {
         ++Drags;
         Accepted = false;
+        CursorShown = !drag->dragCursor(Qt::CopyAction).isNull();
         const QPoint at = Target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Target, &enter);
@@ -115,17 +117,17 @@ class ToolPagesTest : public QObject {
         Accepted = drop.isAccepted();
     }
 
-    // Presses the left button on source and moves it beyond the drag distance.
-    void DragFrom(QWidget* source, QWidget* target)
+    // Presses the left button on source and moves it by distance (beyond the
+    // drag distance unless given).
+    void DragFrom(QWidget* source, QWidget* target, int distance = QApplication::startDragDistance() + 5)
     {
         Target = target;
         const QPoint at = source->rect().center();
+        const QPointF to = at + QPoint(distance, 0);
         QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, at);
-        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(QApplication::startDragDistance() + 5, 0)),
-                         source->mapToGlobal(QPointF(at + QPoint(QApplication::startDragDistance() + 5, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, source->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(source, &move);
-        QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, to.toPoint());
     }
 
 private slots:
@@ -674,8 +676,12 @@ private slots:
     {
         Convert(17, "C", "F", "100");
         Form->FModified = 0;
+        // A click that hardly moves starts no drag.
+        DragFrom(Form->TargetNum, Form->TDryAir, 1);
+        QCOMPARE(Drags, 0);
         DragFrom(Form->TargetNum, Form->TDryAir);
         QCOMPARE(Drags, 1);
+        QVERIFY(CursorShown); // the NUMDRAG cursor
         QVERIFY(Accepted);
         QCOMPARE(Form->TDryAir->text(), QString("212"));
         QVERIFY(Form->TDryAir->hasFocus());
@@ -690,6 +696,7 @@ private slots:
         Click("6X7=");
         DragFrom(Form->Display, Form->LCoil);
         QCOMPARE(Drags, 1);
+        QVERIFY(CursorShown);
         QVERIFY(Accepted);
         QCOMPARE(Form->LCoil->text(), QString("42"));
         QVERIFY(Form->LCoil->hasFocus());
