@@ -2,7 +2,11 @@
 // table of controls per page. Positions come from Qt layouts only.
 #include "MainUnit.h"
 
+#include "CalculatorPage.h"
+#include "ConverterPage.h"
 #include "NumEdit.h"
+#include "PsychrometricPage.h"
+#include "RefrigerantPage.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
 #include "widgets/formbuilder.h"
@@ -671,39 +675,14 @@ QWidget* TMainForm::BuildToolsPanel()
     row->addWidget(ToolsPageControl, 1);
     BuildWarningsSheet();
 
-    // The calculator's display: a number that may be dragged onto an input.
-    auto* calculator = new QGridLayout(CalculatorSheet);
-    calculator->setContentsMargins(4, 4, 4, 4);
-    Display = new QLabel(QStringLiteral("0"), CalculatorSheet);
-    Display->setObjectName(QStringLiteral("Display"));
-    Display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Display->setAutoFillBackground(true);
-    Display->setFrameShape(QFrame::Panel);
-    Display->setFrameShadow(QFrame::Sunken);
-    Display->setMinimumHeight(24);
-    QPalette yellow = Display->palette();
-    yellow.setColor(QPalette::Window, Qt::yellow);
-    yellow.setColor(QPalette::WindowText, Qt::black);
-    Display->setPalette(yellow);
-    QFont bold = Display->font();
-    bold.setBold(true);
-    Display->setFont(bold);
-    SetTag(Display, 12345);
-    SetHint(Display, QStringLiteral("You can drag this number and drop on desired place"));
-    calculator->addWidget(Display, 0, 0, 1, 4);
-    calculator->setRowStretch(1, 1);
-
-    // The converter's result, also a source of numbers to drag.
-    auto* conversion = new QGridLayout(ConversionSheet);
-    conversion->setContentsMargins(4, 4, 4, 4);
-    TargetNum = new QLineEdit(QStringLiteral("0"), ConversionSheet);
-    TargetNum->setObjectName(QStringLiteral("TargetNum"));
-    TargetNum->setReadOnly(true);
-    SetHint(TargetNum, QStringLiteral("You can drag this number and drop on desired place"));
-    conversion->addWidget(new QLabel(QStringLiteral("="), ConversionSheet), 0, 0);
-    conversion->addWidget(TargetNum, 0, 1);
-    conversion->setRowStretch(1, 1);
-    conversion->setColumnStretch(1, 1);
+    // The tool pages, each built by its own class on its sheet (scrolling
+    // where the panel is smaller than the page).
+    Calculator = new TCalculatorPage(*this, ScrollContent(CalculatorSheet));
+    Converter = new TConverterPage(*this, ScrollContent(ConversionSheet));
+    Psychrometric = new TPsychrometricPage(*this, ScrollContent(CurveSheet));
+    RefrigerantData = new TRefrigerantPage(*this, ScrollContent(PropertySheet));
+    Display = Calculator->Display;
+    TargetNum = Converter->TargetNum;
     return ToolsPanel;
 }
 

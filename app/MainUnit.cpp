@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include "AboutUnit.h"
+#include "ConverterPage.h"
 #include "LimitsUnit.h"
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
@@ -37,6 +38,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     InitResources();
     BuildWindow();
     ConnectHandlers();
+    // Numbers dragged from the tool pages onto the inputs, all of them built.
+    Converter->ConnectNumberDrag();
 
     // Centred on the desktop, as large as suits the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -29,12 +29,16 @@ class QTableWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TCalculatorPage;
 class TCheckListBox;
+class TConverterPage;
 class TImage;
 class TMemo;
 class TNumEdit;
 class TPageControl;
+class TPsychrometricPage;
 class TRadioGroup;
+class TRefrigerantPage;
 class TUpDown;
 
 // Main page indices.
@@ -419,7 +423,12 @@ public:
     QPushButton* Button7 = nullptr;
     QPushButton* ResultListPreviwBtn = nullptr;
 
-    // Tools pages
+    // Tools pages, each its own class owned by the window; the calculator's
+    // display and the converter's result are the sources of dragged numbers.
+    TCalculatorPage* Calculator = nullptr;
+    TConverterPage* Converter = nullptr;
+    TPsychrometricPage* Psychrometric = nullptr;
+    TRefrigerantPage* RefrigerantData = nullptr;
     QLabel* Display = nullptr;
     QLineEdit* TargetNum = nullptr;
 
