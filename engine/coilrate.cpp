@@ -1,14 +1,19 @@
 #include "coilrate.h"
 
 #include "condens.h"
+#include "evapdp.h"
 #include "headercalc.h"
 #include "prop.h"
+#include "proprange.h"
 #include "psycalc.h"
 #include "q_calc.h"
 #include "records.h"
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
+
+bool RatingConverged = false;
 
 namespace {
 
@@ -26,6 +31,15 @@ void CheckFault()
 }
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+
+// Throws EPropertyRange when a saturation temperature was noted outside its range.
+void CheckSatRange(const TFluidRec& fluid)
+{
+    if (SatRangeExceeded) {
+        const TSatRange r = SatTempRange(fluid.FluidIndex);
+        throw EPropertyRange(fluid.FluidIndex, SatRangeTemp, r.Lo, r.Hi);
+    }
+}
 
 // Whole tubes per circuit: the fractional part (toward zero) at most 0.01.
 bool NearlyWhole(double q) { return q - std::trunc(q) <= 0.01; }
@@ -55,6 +69,8 @@ int RateCoil()
     TCoilRec& coil = CoilRec;
 
     std::feclearexcept(FE_ALL_EXCEPT);
+    RatingConverged = false;
+    ClearSatRangeNote();
 
     // 1. Buildable circuiting.
     CaseIsReal = false;
@@ -126,6 +142,14 @@ int RateCoil()
             coil.CircuitLength = fluid.TubesPerCircuit * coil.TubeLength;
             fluid.DewTemp = IsBlend(fluid) ? RefTdew(fluid, fluid.InletPressure) : RefTsat(fluid, fluid.InletPressure);
         }
+    }
+
+    // The saturation temperature at the inlet must lie where the property fits hold.
+    if (fluid.TwoPhase == 1) {
+        HoldSatTemp(fluid.FluidIndex, fluid.SatTemp);
+        if (fluid.Direction > 0)
+            HoldSatTemp(fluid.FluidIndex, fluid.DewTemp);
+        CheckSatRange(fluid);
     }
 
     // 11. Entering air.
@@ -274,6 +298,7 @@ int RateCoil()
     fluid.IterationNo = 0;
 
     // 20. Passes until the leaving air and fluid temperatures settle.
+    const int32_t errorCodeBefore = ErrorCode;
     bool converged = false;
     for (int pass = 1; pass <= MaxPasses && !converged; ++pass) {
         fluid.IterationNo = pass;
@@ -303,9 +328,24 @@ int RateCoil()
             }
         }
     }
+    // The refrigerant-flow flags of the zone models are judged on the state the
+    // rating ends in: a flag raised on the way there does not stand.
+    ErrorCode = errorCodeBefore;
+    RatingConverged = converged;
+    ClearSatRangeNote();
     air.FinalPass = 1;
     CoilHeatTransfer(fluid, air, coil);
+    CheckSatRange(fluid);
     CheckFault();
+
+    // Refrigerant pressure drop of an evaporator, along one circuit.
+    if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
+        const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
+        const double tv = (fluid.SatTemp + std::max(fluid.SuperheatTemp, fluid.SatTemp)) / 2;
+        fluid.PressureDrop = EvaporatorDP(fluid, coil, tm, tv);
+        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+        CheckFault();
+    }
 
     // 21. Bypass factor of a cooling coil.
     if (HeatingMode == 0)

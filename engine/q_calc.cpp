@@ -351,7 +351,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 5. Incomplete evaporation.
     if (Qs < 0) {
         fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
-        if (fluid.OutletQuality < 0.9 && fluid.IterationNo > 18)
+        if (fluid.OutletQuality < 0.9 && air.FinalPass == 1)
             ErrorCode = -3;
         fluid.SuperheatTemp = fluid.SatTemp;
         fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
@@ -377,10 +377,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.LoadFactor = 1;
     }
 
-    // 7. Refrigerant flow errors, raised late in the iteration only.
+    // 7. Refrigerant flow errors, judged on the final evaluation (the state the
+    // rating reports), whichever pass the iteration ended in.
     const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
-    if ((r < 0.25 && fluid.IterationNo > 18) || (r < 0.25 && air.FinalPass == 1)
-        || (fluid.OutletTemp - Tm > 20 && fluid.IterationNo > 18))
+    if (air.FinalPass == 1 && (r < 0.25 || fluid.OutletTemp - Tm > 20))
         ErrorCode = -4;
 
     // 8. Dehumidification.

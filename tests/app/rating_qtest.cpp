@@ -510,6 +510,24 @@ private slots:
         VerifyResultsShown();
     }
 
+    // Steam at 0.3 bar condenses where the steam property data do not hold (the
+    // vapour density fit is negative there): a clear message, no fault, no results.
+    void steamBelowItsPropertyDataGives607()
+    {
+        SetProcess(*Form, 1, 1);
+        Type(Form->PSteam, "30000");
+        Type(Form->TSteam, "70");
+        Type(Form->SteamFlowRate, "0.001");
+        Run();
+        QCOMPARE(Messages.size(), 1);
+        const QString& m = Messages.first();
+        QVERIFY2(m.startsWith("E: [Error 607] The saturation temperature of the Steam in the tubes ("), qPrintable(m));
+        QVERIFY2(m.contains(") lies outside the range of its property data (80 °C to 220 °C)."), qPrintable(m));
+        QCOMPARE(Dialogs.size(), 0);
+        QCOMPARE(Form->FState, uint8_t(6));
+        VerifyNoResults();
+    }
+
     // A text that is not a number: one clear message naming the field, and
     // nothing else of the run.
     void notANumberStopsTheRun()

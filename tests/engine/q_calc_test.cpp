@@ -292,7 +292,7 @@ void SetLoads(double superheatDuty, double sensibleShare)
     AirRec.SensibleLoad = sensibleShare * AirRec.TotalLoad;
 }
 
-TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantLate)
+TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantOnTheFinalState)
 {
     struct Case {
         int fluidIndex;
@@ -302,11 +302,11 @@ TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantL
         int errorCode;
     };
     const Case cases[] = {
-        {4, 0.5, 18, 0, NoError}, // quality 0.6: no error up to pass 18
-        {4, 0.5, 19, 0, -3},      // from pass 19 on: too much refrigerant
-        {4, 0.5, 3, 1, NoError},  // the final evaluation alone raises nothing
-        {4, 0.9, 20, 0, NoError}, // quality 0.92 is enough
-        {7, 0.5, 19, 0, -3},
+        {4, 0.5, 19, 0, NoError}, // quality 0.6: no pass of the iteration raises it
+        {4, 0.5, 3, 1, -3},       // the final evaluation does, whichever pass came before
+        {4, 0.5, 20, 1, -3},
+        {4, 0.9, 20, 1, NoError}, // quality 0.92 is enough
+        {7, 0.5, 1, 1, -3},
     };
     for (const auto& c : cases) {
         FillEvaporator(c.fluidIndex);
@@ -415,15 +415,13 @@ TEST(WetCoilCalc, TooLittleRefrigerantFlaggedLateOrOnTheFinalEvaluation)
     };
     const Case cases[] = {
         // leaves at 23.75: r = 2.95 / 21.7 < 0.25
-        {"r below 0.25, pass 18", 26.7, 80, 18, 0, NoError},
-        {"r below 0.25, pass 19", 26.7, 80, 19, 0, -4},
+        {"r below 0.25, pass 19", 26.7, 80, 19, 0, NoError},
         {"r below 0.25, final evaluation", 26.7, 80, 3, 1, -4},
         // leaves at 26.25, 21.25 K above Tm: r = 13.75 / 35
-        {"21 K above Tm, pass 18", 40, 90, 18, 0, NoError},
-        {"21 K above Tm, pass 19", 40, 90, 19, 0, -4},
-        {"21 K above Tm, final evaluation", 40, 90, 3, 1, NoError},
+        {"21 K above Tm, pass 20", 40, 90, 20, 0, NoError},
+        {"21 K above Tm, final evaluation", 40, 90, 3, 1, -4},
         // leaves at 23.75, 18.75 K above Tm: r = 16.25 / 35
-        {"neither, pass 20", 40, 80, 20, 0, NoError},
+        {"neither, final evaluation", 40, 80, 20, 1, NoError},
     };
     for (const auto& c : cases) {
         FillEvaporator(7);
@@ -812,16 +810,16 @@ TEST(RatingIteration, ZoneLengthsAreForTheWholeCoil)
     }
 }
 
-TEST(RatingIteration, TooMuchRefrigerantFlaggedOnlyWhenThePassesRunPast18)
+TEST(RatingIteration, TooMuchRefrigerantFlaggedOnTheFinalStateWhateverThePass)
 {
-    // Leaving quality below 0.9. A rating that settles early raises nothing; one that
-    // never settles (no tolerance can be met) runs all 20 passes and raises -3.
+    // Leaving quality below 0.9: a rating that settles early and one that never
+    // settles (no tolerance can be met) both end in that state and both raise -3.
     struct Case {
         double tolerance;
         int passes;
         int errorCode;
     };
-    for (const Case c : {Case{0.001, 0, NoError}, Case{0, 20, -3}}) {
+    for (const Case c : {Case{0.001, 0, -3}, Case{0, 20, -3}}) {
         samples::R410aEvaporator();
         FluidRec.MassFlow = 0.3;
         AirRec.Tolerance = c.tolerance;
