@@ -52,6 +52,10 @@ double Conductivity(const std::array<double, N>& table, unsigned index)
     return index < N ? table[index] : 0.0;
 }
 
+// cp of water vapour in the moist-air enthalpy of the psychrometric routines,
+// J/(kg K) (0.444 Btu/(lb F), ASHRAE Handbook of Fundamentals).
+constexpr double VapourCp = 1859.2;
+
 void UpdateCapacityRate(TFluidRec& fluid)
 {
     if (fluid.FluidIndex == 1)
@@ -111,13 +115,16 @@ int RateCoil()
     coil.FinSpacing = (1 - coil.FinsPerMetre * coil.FinThk) / coil.FinsPerMetre;
     coil.FinPitch = coil.FinSpacing + coil.FinThk;
 
-    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here).
+    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here): the
+    // flow of dry air in the entering moist air.
     coil.CoilHeight = (coil.TubesInFace - 1) * coil.TransPitch + 2 * coil.HalfTransPitch;
     coil.FaceArea = coil.CoilHeight * coil.TubeLength;
     coil.FaceAreaFt2 = coil.FaceArea / (0.304812 * 0.304812);
     air.FaceVelocityFpm = air.VolumeFlowCfm / coil.FaceAreaFt2;
     air.VolumeFlow = 0.304812 * 0.304812 * 0.304812 * air.VolumeFlowCfm / 60;
-    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow;
+    // The dry air's partial pressure is P / (1 + 1.6078 W) (Dalton, W = 0.62198 pv / pa).
+    const double enteringW = std::fmax(HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb), 0.0);
+    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow / (1 + 1.6078 * enteringW);
 
     // 10. Fluid state.
     if (fluid.FluidIndex > 2) {
@@ -167,7 +174,7 @@ int RateCoil()
     air.InletDewPoint = pv > 0 ? DewPointFromHumRatio(air.InletHumRatio) : 0;
 
     // 12. Face velocity.
-    air.FaceVelocity = air.MassFlow / (AirRho(air.InletDryBulb, air.Pressure) * coil.TubeLength * coil.CoilHeight);
+    air.FaceVelocity = air.VolumeFlow / (coil.TubeLength * coil.CoilHeight);
 
     // 13. Areas.
     const double tubes = coil.Rows * coil.TubesInFace;
@@ -311,7 +318,8 @@ int RateCoil()
             fluid.Velocity = fluid.MassFlux / WaterRho(fluid.MeanTemp);
             fluid.VelocityFps = fluid.Velocity / 0.304812;
             UpdateCapacityRate(fluid);
-            air.MoistCp = WaterCp(fluid.MeanTemp) * air.InletHumRatio + AirCp(air.MeanTemp) * (1 - air.InletHumRatio);
+            // Humid specific heat per kg of dry air: dry air and its vapour.
+            air.MoistCp = AirCp(air.MeanTemp) + VapourCp * air.InletHumRatio;
             const double rho = AirRho(air.MeanTemp, air.Pressure);
             const double cp = AirCp(air.MeanTemp);
             air.Diffusivity = AirK(air.MeanTemp) / (rho * cp);

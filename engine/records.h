@@ -69,8 +69,8 @@ struct TAirRec {
     double   CondensateLoading; // kg/(s m); CondensateFlow / (Rows × TubeLength), 0.001 when there is no condensate
     double   CondensateFilmRe; // -; condensate film Reynolds number
     double   SurfaceTemp; // degC; mean temperature of the outside surface
-    double   MoistCp; // J/(kg K); specific heat of the moist air
-    double   MassFlow; // kg/s; air mass flow
+    double   MoistCp; // J/(kg K); humid specific heat per kg of dry air (dry air and its vapour)
+    double   MassFlow; // kg/s; mass flow of the dry air
     double   SensibleLoad; // W; sensible load
     double   TotalLoad; // W; total load (capacity)
     double   LatentLoad; // W; latent load
@@ -104,7 +104,7 @@ struct TAirRec {
     double   SurfaceTempIn; // degC; surface temperature at the air inlet face
     double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised, never lowered, so it carries over between ratings until the records are cleared
     double   WetPressureDrop; // Pa; pressure drop of the wet part (0 for a dry coil)
-    double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface; 100 before the first evaluation
+    double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface: the dry one of the same evaluation
     double   Altitude; // m; site altitude
     double   VolumeFlowCfm; // ft3/min; air volume flow
     double   OutletWetBulb; // degC; leaving wet bulb

@@ -6,6 +6,7 @@
 // passes, wet flag) between calls. Tests that call a helper on its own first rate
 // the dry hot-water sample, which leaves those values known: no condensate film,
 // the dry flag, NRows = the coil's rows and Cair = MoistCp x air MassFlow.
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -604,9 +605,9 @@ TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
     }
 }
 
-TEST(CoilHeatTransfer, FullyWetSurfaceAddsThreePercentToTheWetDuty)
+TEST(CoilHeatTransfer, FullyWetEvaporatorAddsThreePercentToTheWetDuty)
 {
-    const Records rated = RatedState(samples::ChilledWater);
+    const Records rated = RatedState(samples::R410aEvaporator);
     RestoreRecords(rated);
     CoilHeatTransfer(FluidRec, AirRec, CoilRec);
     const double faceIn = AirRec.SurfaceTempIn; // depend on the state brought in only
@@ -625,32 +626,36 @@ TEST(CoilHeatTransfer, FullyWetSurfaceAddsThreePercentToTheWetDuty)
     EXPECT_NEAR(allWet / nearlyAllWet, 1.03, 1e-5);
 }
 
-TEST(CoilHeatTransfer, WetPartTakesTheWetCoefficient)
+TEST(CoilHeatTransfer, WetCoefficientIsTheDryOneOfTheSameEvaluation)
 {
-    const Records rated = RatedState(samples::ChilledWater);
-    const double ho = rated.air.OutsideHtc;
-    struct Result {
-        double dry, wet, wetHtc, outsideHtc;
-    };
-    const auto evaluate = [&](double wetHtc) {
+    // Whatever wet coefficient an earlier evaluation or rating left, the wet part
+    // works with the dry coefficient of this evaluation.
+    for (auto fill : {samples::ChilledWater, samples::R410aEvaporator}) {
+        const Records rated = RatedState(fill);
+        struct Result {
+            double dry, wet, wetTotal, wetHtc, outsideHtc;
+        };
+        const auto evaluate = [&](double wetHtc) {
+            RestoreRecords(rated);
+            AirRec.WetOutsideHtc = wetHtc;
+            CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+            return Result{AirRec.DryDuty, AirRec.WetDuty, AirRec.WetTotalDuty, AirRec.WetOutsideHtc,
+                          AirRec.OutsideHtc};
+        };
+        const Result none = evaluate(0);
+        ASSERT_GT(none.wetTotal, 0);
+        for (double wetHtc : {0.3 * rated.air.OutsideHtc, 100.0, 2 * rated.air.OutsideHtc}) {
+            const Result r = evaluate(wetHtc);
+            EXPECT_EQ(r.dry, none.dry) << wetHtc;
+            EXPECT_EQ(r.wet, none.wet) << wetHtc;
+            EXPECT_EQ(r.wetTotal, none.wetTotal) << wetHtc;
+            EXPECT_EQ(r.wetHtc, none.wetHtc) << wetHtc;
+        }
+        // The wet coefficient is the dry one this evaluation started from.
         RestoreRecords(rated);
-        AirRec.WetOutsideHtc = wetHtc;
-        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
-        return Result{AirRec.DryDuty, AirRec.WetDuty, AirRec.WetOutsideHtc, AirRec.OutsideHtc};
-    };
-    const Result low = evaluate(0.9 * ho);
-    const Result high = evaluate(2 * ho);
-    ASSERT_GT(low.wet, 0);
-    EXPECT_GT(high.wet, 1.05 * low.wet);
-    EXPECT_EQ(high.dry, low.dry) << "the dry part keeps the dry coefficient";
-    EXPECT_EQ(high.outsideHtc, low.outsideHtc) << "the air side is set up again after the wet part";
-
-    // Below half the dry coefficient, or 0, the wet one is 0.84 times the dry one.
-    const Result none = evaluate(0);
-    const Result tooLow = evaluate(0.3 * ho);
-    EXPECT_EQ(none.wet, tooLow.wet);
-    EXPECT_NEAR(none.wetHtc, 0.84 * none.outsideHtc, 1e-9 * ho);
-    EXPECT_EQ(tooLow.wetHtc, none.wetHtc);
+        AirSideSetup(FluidRec, AirRec, CoilRec);
+        EXPECT_DOUBLE_EQ(none.wetHtc, AirRec.OutsideHtc);
+    }
 }
 
 TEST(CoilHeatTransfer, QFactorOnlyForWaterOnTheFinalEvaluation)

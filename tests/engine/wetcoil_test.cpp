@@ -129,8 +129,8 @@ TEST(Trends, MoreFinsGiveMoreAirPressureDrop)
     }
 }
 
-// The condensing path is the written one: these results were fixed before the wet
-// part and the water side were modelled, and must not move.
+// The condensing path is the written one: these results were fixed when the air
+// flow became the flow of dry air with its humid specific heat, and must not move.
 TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
 {
     struct Case {
@@ -139,8 +139,8 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         double totalLoad, outletDryBulb, airDp, fluidDp;
     };
     const Case cases[] = {
-        {"R-22", [] { samples::R22Condenser(); }, 9935.9162660385355, 39.752371665988605, 167.2389423259493,
-         384.14497753481231},
+        {"R-22", [] { samples::R22Condenser(); }, 9905.8397243672262, 40.099066959747518, 167.20555248949901,
+         387.96610874811086},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -148,14 +148,14 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         9034.6500037366714, 38.868015829916025, 167.32427749973095, 646.48148897173212},
+         8924.4667364800916, 39.098710456775507, 167.30199653626582, 636.5787551326332},
         {"R-410a",
          [] {
              samples::R22Condenser();
              FluidRec.FluidIndex = 7;
              FluidRec.InletPressure = 2.8e6;
          },
-         11062.803656520045, 40.858270304157912, 167.13254015822474, 327.32461248962477},
+         10998.230374786746, 41.21247994756753, 167.09852981306381, 327.69439492459247},
         {"steam",
          [] {
              samples::HotWater();
@@ -165,7 +165,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.MassFlow = 0.05;
              FluidKind = 1;
          },
-         93079.741257396759, 103.77019076044195, 164.20066607779466, 2010.9650341029496},
+         91978.459123489141, 104.17145543333557, 164.16647413242629, 2031.6743834715433},
     };
     for (const auto& c : cases) {
         c.setUp();
