@@ -12,6 +12,7 @@
 #include <cfenv>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 bool RatingConverged = false;
 
@@ -55,6 +56,52 @@ double Conductivity(const std::array<double, N>& table, unsigned index)
 // cp of water vapour in the moist-air enthalpy of the psychrometric routines,
 // J/(kg K) (0.444 Btu/(lb F), ASHRAE Handbook of Fundamentals).
 constexpr double VapourCp = 1859.2;
+
+// The state one evaluation hands to the next. When the evaluations start to swing
+// about their solution, the new state is taken only part of the way from the old
+// (under-relaxation), which turns the swing into a settling approach.
+class TIterationState {
+public:
+    void Save(const TFluidRec& f, const TAirRec& a, const TCoilRec& c)
+    {
+        int i = 0;
+        for (double TFluidRec::*m : FluidFields)
+            v_[i++] = f.*m;
+        for (double TAirRec::*m : AirFields)
+            v_[i++] = a.*m;
+        for (double TCoilRec::*m : CoilFields)
+            v_[i++] = c.*m;
+    }
+    // Moves the records from the saved state by omega times their change.
+    void Relax(double omega, TFluidRec& f, TAirRec& a, TCoilRec& c) const
+    {
+        int i = 0;
+        for (double TFluidRec::*m : FluidFields)
+            f.*m = v_[i] + omega * (f.*m - v_[i]), ++i;
+        for (double TAirRec::*m : AirFields)
+            a.*m = v_[i] + omega * (a.*m - v_[i]), ++i;
+        for (double TCoilRec::*m : CoilFields)
+            c.*m = v_[i] + omega * (c.*m - v_[i]), ++i;
+    }
+
+private:
+    static constexpr double TFluidRec::*FluidFields[] = {
+        &TFluidRec::OutletTemp, &TFluidRec::SuperheatTemp, &TFluidRec::LoadFactor, &TFluidRec::OutletQuality,
+        &TFluidRec::CondensingHtc, &TFluidRec::TwoPhaseDP, &TFluidRec::DesuperheatDP, &TFluidRec::SubcoolDP,
+        &TFluidRec::InsideHtc, &TFluidRec::SubcoolOutTemp};
+    static constexpr double TAirRec::*AirFields[] = {
+        &TAirRec::OutletDryBulb, &TAirRec::OutletHumRatio, &TAirRec::TubeWallTemp, &TAirRec::SurfaceTemp,
+        &TAirRec::WallTemp, &TAirRec::EvapAirHtc, &TAirRec::LatentLoad, &TAirRec::SensibleLoad,
+        &TAirRec::TotalLoad, &TAirRec::CondensateFlow};
+    static constexpr double TCoilRec::*CoilFields[] = {&TCoilRec::EvapSuperheatLength,
+                                                        &TCoilRec::EvapTwoPhaseLength};
+    double v_[std::size(FluidFields) + std::size(AirFields) + std::size(CoilFields)] = {};
+};
+
+// Under-relaxation: the factor halves each time the leaving air temperature turns
+// back after the first pass, down to MinRelaxation, and doubles again after three
+// evaluations that go one way.
+constexpr double MinRelaxation = 1.0 / 64;
 
 void UpdateCapacityRate(TFluidRec& fluid)
 {
@@ -307,6 +354,10 @@ int RateCoil()
     // 20. Passes until the leaving air and fluid temperatures settle.
     const int32_t errorCodeBefore = ErrorCode;
     bool converged = false;
+    TIterationState before;
+    double relaxation = 1;
+    int steadyRun = 0;     // evaluations since the leaving air last turned back
+    double lastChange = 0; // signed change of the leaving air temperature in the last evaluation
     for (int pass = 1; pass <= MaxPasses && !converged; ++pass) {
         fluid.IterationNo = pass;
         for (int k = 1; k <= EvaluationsPerPass; ++k) {
@@ -326,14 +377,27 @@ int RateCoil()
             air.KinViscosity = AirMu(air.MeanTemp) / rho;
             air.Prandtl = air.KinViscosity / air.Diffusivity;
             air.FinalPass = 0;
+            before.Save(fluid, air, coil);
             CoilHeatTransfer(fluid, air, coil);
             CheckFault();
+            const double change = air.OutletDryBulb - previousAir;
             const double dF = std::fabs(previousFluid - fluid.OutletTemp);
-            const double dA = std::fabs(previousAir - air.OutletDryBulb);
+            const double dA = std::fabs(change);
             if (dF < air.Tolerance && dA < air.Tolerance) {
                 converged = true;
                 break;
             }
+            if (pass > 1 && change * lastChange < 0) {
+                relaxation = std::max(relaxation / 2, MinRelaxation);
+                steadyRun = 0;
+            } else if (relaxation < 1 && ++steadyRun >= 3) {
+                // Three evaluations in one direction: the swing has died out.
+                relaxation = std::min(relaxation * 2, 1.0);
+                steadyRun = 0;
+            }
+            lastChange = change;
+            if (relaxation < 1)
+                before.Relax(relaxation, fluid, air, coil);
         }
     }
     // The refrigerant-flow flags of the zone models are judged on the state the

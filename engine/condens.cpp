@@ -466,10 +466,11 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         sumHL += h * dL;
 
         // Pressure drop of the step.
+        double stepDP;
         if (steam || !microfin) {
             const double gV = VapourOnlyFriction(s.p, G, Di, x);
             const double Phi = microfin ? 1.1 + 1.3 * std::pow(s.Jg * s.Xtt, 0.35) : s.PhiSmooth;
-            sumDP += steam ? Phi * Phi * gV * dL / 2 : Phi * Phi * gV * dL;
+            stepDP = steam ? Phi * Phi * gV * dL / 2 : Phi * Phi * gV * dL;
         } else {
             // Microfin refrigerant: friction and momentum change over the step.
             const double Dh = coil.InsideHydraulicDia;
@@ -478,16 +479,26 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             const double f = 0.00506 * std::pow(ReLh, -0.0951) * std::pow(Kf, 0.1554);
             const double vLow = HomogeneousSpecVol(s.p, x - dx / 2);
             const double vHigh = HomogeneousSpecVol(s.p, x + dx / 2);
-            sumDP += G * G * (f * dL * (vHigh + vLow) / Dh + (vLow - vHigh));
+            stepDP = G * G * (f * dL * (vHigh + vLow) / Dh + (vLow - vHigh));
         }
+        sumDP += stepDP;
 
         CondQuality = x - dx;
 
         if (coil.TwoPhaseLength >= coil.RemainingLength) {
-            // The condensing zone fills the rest of the circuit.
-            fluid.OutletQuality = step == CondensingSteps
-                ? (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength
-                : CondQuality + dx;
+            // The condensing zone fills the rest of the circuit. Within the step the
+            // quality falls in proportion to the length: the circuit ends at the
+            // quality reached over the share of the step that fits (so that the duty
+            // follows the length without a jump of a whole step), and only that
+            // share counts in the mean coefficient and the pressure drop.
+            if (step == CondensingSteps) {
+                fluid.OutletQuality = (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength;
+            } else {
+                const double used = (coil.RemainingLength - (coil.TwoPhaseLength - dL)) / dL;
+                fluid.OutletQuality = x + dx / 2 - used * dx;
+                sumHL -= (1 - used) * h * dL;
+                sumDP -= (1 - used) * stepDP;
+            }
             if (fluid.OutletQuality > 0.2)
                 ErrorCode = -3;
             coil.TwoPhaseLength = coil.RemainingLength;

@@ -286,11 +286,12 @@ double EvaporationCapacity()
 double VapourCp() { return RefCpV(FluidRec, (MeanRefrigerantTemp() + FluidRec.SuperheatTemp) / 2); }
 
 // Sets the load brought in: total = evaporation capacity + superheatDuty, with the
-// given sensible share of it.
+// given sensible share of it and the rest latent.
 void SetLoads(double superheatDuty, double sensibleShare)
 {
     AirRec.TotalLoad = EvaporationCapacity() + superheatDuty;
     AirRec.SensibleLoad = sensibleShare * AirRec.TotalLoad;
+    AirRec.LatentLoad = AirRec.TotalLoad - AirRec.SensibleLoad;
 }
 
 TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantOnTheFinalState)
@@ -351,7 +352,7 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
     const double sh = (600 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
     ASSERT_LT(sh, 26.7);
     EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-9);
-    EXPECT_NEAR(FluidRec.OutletTemp, (8 + sh) / 2, 1e-9);
+    EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9); // the vapour leaves at its superheat temperature
     EXPECT_EQ(FluidRec.OutletQuality, 1);
     EXPECT_EQ(FluidRec.LoadFactor, 1);
     EXPECT_EQ(ErrorCode, NoError);
@@ -364,9 +365,11 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
 
 TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
 {
+    // The total becomes what the refrigerant takes up, whatever the sensible load
+    // brought in; the air's sensible and latent loads shrink in proportion.
     struct Case {
         double sensibleShare;
-        bool sensibleGoverns; // the sensible load exceeds the rebuilt total
+        bool sensibleAboveRebuilt; // the sensible load brought in exceeds the rebuilt total
     };
     for (const Case c : {Case{0.5, false}, Case{0.95, true}}) {
         FillEvaporator(4);
@@ -387,17 +390,16 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
 
         const double sh = 5.5 + 4 * (26.7 - 5.5) / 5; // four fifths of the way from Tm to the air
         EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-12);
-        double outlet = (sh + (8 + sh4) / 2) / 2;
-        if (outlet > 26.7)
-            outlet = 5.5 + 2 * (26.7 - 5.5) / 3;
-        EXPECT_NEAR(FluidRec.OutletTemp, outlet, 1e-9);
+        EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9);
         const double rebuilt = cpv * 0.05 * (sh - 5.5) + qe;
         EXPECT_NEAR(FluidRec.LoadFactor, (rebuilt / q0 + 1) / 2, 1e-12);
         EXPECT_GT(FluidRec.LoadFactor, rebuilt / q0);
         EXPECT_LT(FluidRec.LoadFactor, 1);
         EXPECT_EQ(FluidRec.OutletQuality, 1);
-        ASSERT_EQ(sensible > rebuilt, c.sensibleGoverns);
-        EXPECT_NEAR(AirRec.TotalLoad, c.sensibleGoverns ? sensible : rebuilt, 1e-9);
+        ASSERT_EQ(sensible > rebuilt, c.sensibleAboveRebuilt);
+        EXPECT_NEAR(AirRec.TotalLoad, rebuilt, 1e-9);
+        EXPECT_NEAR(AirRec.SensibleLoad, c.sensibleShare * rebuilt, 1e-9);
+        EXPECT_NEAR(AirRec.LatentLoad, (1 - c.sensibleShare) * rebuilt, 1e-9);
         EXPECT_NEAR(htc, FluidRec.LoadFactor / residual, 1e-9 * htc);
     }
 }
