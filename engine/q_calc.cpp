@@ -416,8 +416,8 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 4. Leaving vapour, relaxed during the iteration; the final evaluation takes
     // the vapour temperature that carries the load brought in.
     const bool finalPass = air.FinalPass == 1;
+    const double target = Qs > 0 ? Qs / (cpv * fluid.MassFlow) + Tm : Tm;
     if (Qs > 0) {
-        const double target = Qs / (cpv * fluid.MassFlow) + Tm;
         fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
     } else {
         fluid.SuperheatTemp = Tm;
@@ -443,21 +443,25 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 6. Vapour superheated beyond the entering air: the refrigerant cannot take up
     // the load brought in. The total is what it takes up (evaporation of the liquid
     // and superheat to four fifths of the way to the entering air), and the air
-    // gives up only that: its sensible and latent loads shrink in proportion.
-    if (fluid.SuperheatTemp > air.InletDryBulb) {
+    // gives up only that: its sensible and latent loads shrink in proportion. The
+    // test is on the vapour temperature the load asks for, not on its relaxed value,
+    // which could creep up to the entering air and leave the vapour no driving force.
+    if (fluid.SuperheatTemp > air.InletDryBulb || target > air.InletDryBulb) {
         fluid.SuperheatTemp = Tm + 4 * (air.InletDryBulb - Tm) / 5;
         fluid.OutletTemp = fluid.SuperheatTemp;
         const double Q0 = air.TotalLoad;
         air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;
         fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
         fluid.OutletQuality = 1;
-        const double airSide = air.SensibleLoad + std::max(air.LatentLoad, 0.0);
-        if (airSide > air.TotalLoad) {
-            air.SensibleLoad *= air.TotalLoad / airSide;
-            air.LatentLoad *= air.TotalLoad / airSide;
-        }
     } else {
         fluid.LoadFactor = 1;
+    }
+    // The air gives up the total and no more (the total brought in may also carry
+    // the load factor of the evaluation before).
+    const double airSide = air.SensibleLoad + std::max(air.LatentLoad, 0.0);
+    if (airSide > air.TotalLoad) {
+        air.SensibleLoad *= air.TotalLoad / airSide;
+        air.LatentLoad *= air.TotalLoad / airSide;
     }
 
     // 7. Refrigerant flow errors, judged on the final evaluation (the state the
