@@ -114,6 +114,24 @@ QString PropertyRangeMessage(const EPropertyRange& e)
 
 } // namespace
 
+// A rating run that ends without its results: the records now hold a case that
+// did not rate (or rated only in part), so the previous rating's pages are no
+// longer results of the inputs. They are withdrawn as for a new project: no
+// result page to go to, and nothing shown again after a change of units or
+// previewed until the next run that shows its results.
+void TMainForm::WithdrawResults()
+{
+    FResultsValid = 0;
+    Page1Btn->setEnabled(false);
+    Page2Btn->setEnabled(false);
+    const int page = PageControl->ActivePageIndex();
+    if (page == pgResult1 || page == pgResult2) {
+        PageControl->SetActivePageIndex(pgFin);
+        PressSideButton(FinSpecBtn);
+    }
+    EnablePageButtons();
+}
+
 void TMainForm::RunCmdClick()
 {
     // Common start.
@@ -143,11 +161,13 @@ void TMainForm::RunCmdClick()
         result = RateCoil();
     } catch (const EPropertyRange& e) {
         MessageDlg(PropertyRangeMessage(e), TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     } catch (...) {
         MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -155,6 +175,7 @@ void TMainForm::RunCmdClick()
         MessageDlg(QStringLiteral("[Error 605] Your selected case is not real one. Please check these "
                                   "parameters:\nNo. of rows, Tube in Face and Circuting."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -171,8 +192,10 @@ void TMainForm::RunCmdClick()
         if (!dialog.Msg->Lines().isEmpty())
             dialog.exec();
     }
-    if (!showResults)
+    if (!showResults) {
+        WithdrawResults();
         return;
+    }
 
     PageControl->SetActivePageIndex(pgResult1);
     NextBtn->setEnabled(true);

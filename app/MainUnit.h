@@ -425,6 +425,7 @@ public:
     void FormToCalcRecords();
     // Fills the result pages from the records in the output units; does nothing
     // while FState is 0 or FResultsValid is 0.
+    void WithdrawResults();
     void ShowRatingResults();
     // Lays out the value boxes of the result pages (called by BuildResultPages).
     void BuildResultLayout();

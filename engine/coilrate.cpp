@@ -8,6 +8,7 @@
 #include "psycalc.h"
 #include "q_calc.h"
 #include "records.h"
+#include "tubeside.h"
 
 #include <cfenv>
 #include <algorithm>
@@ -103,6 +104,61 @@ private:
 // evaluations that go one way.
 constexpr double MinRelaxation = 1.0 / 64;
 
+// Every field of the three records back to zero except the inputs of a rating, so
+// that nothing an earlier rating left (a faulted one included) takes part in this
+// one or shows among its results.
+void ClearRatingResults(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const TFluidRec f = fluid;
+    const TAirRec a = air;
+    const TCoilRec c = coil;
+    fluid = TFluidRec{};
+    air = TAirRec{};
+    coil = TCoilRec{};
+    fluid.InletTemp = f.InletTemp;
+    fluid.InletPressure = f.InletPressure;
+    fluid.InletQuality = f.InletQuality;
+    fluid.MassFlow = f.MassFlow;
+    fluid.FluidIndex = f.FluidIndex;
+    air.InletDryBulb = a.InletDryBulb;
+    air.InletWetBulb = a.InletWetBulb;
+    air.Altitude = a.Altitude;
+    air.VolumeFlowCfm = a.VolumeFlowCfm;
+    air.Tolerance = a.Tolerance;
+    air.DesignRun = a.DesignRun;
+    coil.TubeLength = c.TubeLength;
+    coil.TubeOD = c.TubeOD;
+    coil.LongPitch = c.LongPitch;
+    coil.TransPitch = c.TransPitch;
+    coil.WaveLength = c.WaveLength;
+    coil.WaveHeight = c.WaveHeight;
+    coil.TubeThk = c.TubeThk;
+    coil.TubesInFace = c.TubesInFace;
+    coil.Rows = c.Rows;
+    coil.FinType = c.FinType;
+    coil.Arrangement = c.Arrangement;
+    coil.FinThk = c.FinThk;
+    coil.LouverHeight = c.LouverHeight;
+    coil.LouverPitch = c.LouverPitch;
+    coil.SlitNo = c.SlitNo;
+    coil.SlitHeight = c.SlitHeight;
+    coil.SlitWidth = c.SlitWidth;
+    coil.SlitLength = c.SlitLength;
+    coil.FaceTubesPerCircuit = c.FaceTubesPerCircuit;
+    coil.FinsPerInch = c.FinsPerInch;
+    coil.LouverAngle = c.LouverAngle;
+    coil.MicrofinNo = c.MicrofinNo;
+    coil.MicrofinHeight = c.MicrofinHeight;
+    coil.MicrofinTwistAngle = c.MicrofinTwistAngle;
+    coil.MicrofinAngle = c.MicrofinAngle;
+    coil.MicrofinTipWidth = c.MicrofinTipWidth;
+    coil.InletHeaderDia = c.InletHeaderDia;
+    coil.OutletHeaderDia = c.OutletHeaderDia;
+    coil.FinMaterial = c.FinMaterial;
+    coil.TubeMaterial = c.TubeMaterial;
+    coil.InsideTech = c.InsideTech;
+}
+
 void UpdateCapacityRate(TFluidRec& fluid)
 {
     if (fluid.FluidIndex == 1)
@@ -131,6 +187,7 @@ int RateCoil()
     if (!NearlyWhole(q1) || !NearlyWhole(q2))
         return 0;
     CaseIsReal = true;
+    ClearRatingResults(fluid, air, coil);
 
     // 2. Conductivities.
     coil.TubeK = Conductivity(TubeMaterialK, coil.TubeMaterial);
@@ -409,6 +466,10 @@ int RateCoil()
     CoilHeatTransfer(fluid, air, coil);
     CheckSatRange(fluid);
     CheckFault();
+
+    // Water: the pressure drop along a circuit.
+    if (fluid.FluidIndex == 1)
+        fluid.PressureDrop = WaterPressureDrop(fluid, coil);
 
     // Refrigerant pressure drop of an evaporator, along one circuit.
     if (fluid.TwoPhase == 1 && fluid.Direction == -1) {

@@ -5,6 +5,7 @@
 #include "headercalc.h"
 #include "prop.h"
 #include "psycalc.h"
+#include "tubeside.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,35 +117,6 @@ double CounterflowEffectiveness(double ntu, double cr)
         return ntu / (1 + ntu);
     const double e = std::exp(-ntu * (1 - cr));
     return (1 - e) / (1 - cr * e);
-}
-
-// Inside coefficient of water, W/(m2 K), from its velocity and properties at the mean
-// temperature: Gnielinski's correlation in turbulent flow (Re >= 10^4), the fully
-// developed laminar Nu = 3.66 up to Re = 2300, and between them Gnielinski's linear
-// blend of the two end values, so that the coefficient has no jump.
-double WaterInsideHtc(const TFluidRec& fluid, const TCoilRec& coil)
-{
-    const double t = fluid.MeanTemp;
-    const double d = coil.InsideHydraulicDia;
-    const double nu = WaterNu(t);
-    const double k = WaterK(t);
-    const double pr = nu * WaterRho(t) * WaterCp(t) / k;
-    const double re = std::fabs(fluid.Velocity) * d / nu;
-    constexpr double NuLaminar = 3.66;
-    const auto turbulent = [pr](double r) {
-        const double f = 1 / ((0.79 * std::log(r) - 1.64) * (0.79 * std::log(r) - 1.64));
-        return (f / 8) * (r - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1));
-    };
-    double nusselt;
-    if (re <= 2300)
-        nusselt = NuLaminar;
-    else if (re >= 1e4)
-        nusselt = turbulent(re);
-    else {
-        const double gamma = (re - 2300) / (1e4 - 2300);
-        nusselt = (1 - gamma) * NuLaminar + gamma * turbulent(1e4);
-    }
-    return nusselt * k / d;
 }
 
 // Humidity ratio of moist air at dry bulb t with enthalpy h (kJ/kg dry air): the

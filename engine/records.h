@@ -20,7 +20,7 @@ struct TFluidRec {
     double   TwoPhase; // Double flag; 1.0 when FluidIndex > 2 (steam and refrigerants), else 0.0
     double   OutletTemp; // degC; leaving fluid temperature
     double   Direction; // Double, -1.0 or +1.0; -1.0 when the entering air dry bulb is above SatTemp (the air is cooled: chilled water, evaporator), +1.0 otherwise (heating: hot water, steam, condenser)
-    double   PressureDrop; // Pa; tube-side pressure drop; written only for condensing fluids and steam
+    double   PressureDrop; // Pa; tube-side pressure drop; written for water, condensing fluids and steam
     double   MassFlux; // kg/(m2 s); MassFlow / TCoilRec.FlowArea
     double   TubesPerCircuit; // Double; tubes passed by one circuit = Rows × FaceTubesPerCircuit
     double   SatTemp; // degC; saturation temperature (mean of dew and bubble temperature for a blend); for water RateCoil starts it at the inlet temperature, and each evaluation overwrites it with a value that water makes no use of
@@ -102,7 +102,7 @@ struct TAirRec {
     double   WallTempRatio; // fraction; (WallTemp − fluid MeanTemp)/(air MeanTemp − fluid MeanTemp)
     double   SurfaceTempOut; // degC; surface temperature at the air outlet face
     double   SurfaceTempIn; // degC; surface temperature at the air inlet face
-    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised, never lowered, so it carries over between ratings until the records are cleared
+    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised within a rating, and 0 at its start
     double   WetPressureDrop; // Pa; pressure drop of the wet part (0 for a dry coil)
     double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface: the dry one of the same evaluation
     double   Altitude; // m; site altitude

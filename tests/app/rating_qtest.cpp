@@ -449,8 +449,8 @@ private slots:
     }
 
     // Air so dry that no apparatus dew point is found: warning 202, no results.
-    // A heating coil run next leaves the apparatus dew point as that rating left
-    // it; the old "none found" must not stop its results.
+    // A heating coil run next computes no apparatus dew point and keeps none of
+    // the cooling run's; its results are shown.
     void warning202AndAHeatingRunAfterIt()
     {
         SetProcess(*Form, 0, 0);
@@ -472,7 +472,7 @@ private slots:
         Type(Form->TWater, "80");
         Type(Form->WaterFlowRate, "0.5");
         Run();
-        QCOMPARE(AirRec.ApparatusDewPoint, -100.0);
+        QCOMPARE(AirRec.ApparatusDewPoint, 0.0); // nothing of the cooling run is left
         VerifyResultsShown();
     }
 
@@ -558,6 +558,51 @@ private slots:
         QCOMPARE(Dialogs.size(), 0);
         QCOMPARE(Form->FState, uint8_t(6));
         VerifyNoResults();
+    }
+
+    // A run that ends without its results (fault, unbuildable case, a warning
+    // that stops the results), started from the result page of an earlier good
+    // run: the earlier pages are withdrawn, and neither a change of units nor the
+    // print preview presents the records of the case that did not rate.
+    void runWithoutResultsWithdrawsTheEarlierOnes_data()
+    {
+        QTest::addColumn<int>("spoil");
+        QTest::newRow("604") << 0;
+        QTest::newRow("605") << 1;
+        QTest::newRow("201") << 2;
+    }
+
+    void runWithoutResultsWithdrawsTheEarlierOnes()
+    {
+        QFETCH(int, spoil);
+        Run();
+        VerifyResultsShown();
+        const QString shown = Shown("rTotalCooling");
+        switch (spoil) {
+        case 0:
+            Type(Form->HWavyLength, "0");
+            break;
+        case 1:
+            SetComboIndex(Form->Circuting, 4); // "Two Thirds"
+            SetComboIndex(Form->RowNumber, 2); // 3 rows
+            break;
+        default:
+            Type(Form->AirFlowRate, "80000");
+            break;
+        }
+        Messages.clear();
+        Run();
+        QCOMPARE(Messages.size() + Dialogs.size(), 1);
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgFin));
+        QVERIFY(!Form->Page1Btn->isEnabled());
+        QVERIFY(!Form->Page2Btn->isEnabled());
+        QVERIFY(!Form->NextBtn->isEnabled());
+        Form->ShowRatingResults(); // as a change of units does
+        QCOMPARE(Shown("rTotalCooling"), shown);
+        Messages.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Messages, QStringList{"?: [Warning 301] Please run RATE command and then select this print preview."});
     }
 
     // A text that is not a number: one clear message naming the field, and
