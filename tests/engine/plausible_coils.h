@@ -97,6 +97,20 @@ inline double AirMassFlow()
     return 1.2 * AirRec.VolumeFlowCfm * 0.304812 * 0.304812 * 0.304812 / 60;
 }
 
+// A refrigerant (R-22 to R-410a) saturated at a temperature drawn from lo to hi:
+// its pressure (dew pressure of a blend when condensing, bubble when evaporating)
+// into FluidRec, the fluid into probe. Returns the temperature.
+inline double Refrigerant(TDraw& d, double lo, double hi, bool condensing, TFluidRec& probe)
+{
+    const int fluid = d.Pick(4, 7);
+    probe.FluidIndex = fluid;
+    const double t = d.Uniform(lo, hi);
+    const bool blend = fluid == 5 || fluid == 7;
+    FluidRec.FluidIndex = fluid;
+    FluidRec.InletPressure = !blend ? RefPsat(probe, t) : condensing ? RefPdew(probe, t) : RefPbubble(probe, t);
+    return t;
+}
+
 // Fills the records with the next coil of the kind.
 inline void Next(TDraw& d, TKind kind)
 {
@@ -104,11 +118,7 @@ inline void Next(TDraw& d, TKind kind)
     TFluidRec probe{};
     switch (kind) {
     case TKind::Condenser: {
-        const int fluid = d.Pick(4, 7);
-        probe.FluidIndex = fluid;
-        const double tCond = d.Uniform(35, 55);
-        FluidRec.FluidIndex = fluid;
-        FluidRec.InletPressure = fluid == 5 || fluid == 7 ? RefPdew(probe, tCond) : RefPsat(probe, tCond);
+        const double tCond = Refrigerant(d, 35, 55, true, probe);
         FluidRec.InletTemp = tCond + d.Uniform(5, 35);
         FluidRec.InletQuality = 0;
         AirRec.InletDryBulb = d.Uniform(20, tCond - 8);
@@ -122,11 +132,7 @@ inline void Next(TDraw& d, TKind kind)
         break;
     }
     case TKind::Evaporator: {
-        const int fluid = d.Pick(4, 7);
-        probe.FluidIndex = fluid;
-        const double tEvap = d.Uniform(0, 10);
-        FluidRec.FluidIndex = fluid;
-        FluidRec.InletPressure = fluid == 5 || fluid == 7 ? RefPbubble(probe, tEvap) : RefPsat(probe, tEvap);
+        const double tEvap = Refrigerant(d, 0, 10, false, probe);
         FluidRec.InletQuality = d.Uniform(0.1, 0.3);
         AirRec.InletDryBulb = d.Uniform(22, 32);
         AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(4, 10);
