@@ -104,12 +104,16 @@ QString PropertyRangeMessage(const EPropertyRange& e)
     const bool known = e.FluidIndex >= 1 && e.FluidIndex < static_cast<int>(FluidNames.size());
     const QString fluid = known ? QString::fromLatin1(FluidNames[static_cast<std::size_t>(e.FluidIndex)])
                                 : QStringLiteral("tube-side fluid");
-    const QString temp = std::isfinite(e.Temp) ? ShownTemperature(e.Temp) : QStringLiteral("none");
+    const QString range = ShownTemperature(e.Lo) + QStringLiteral(" to ") + ShownTemperature(e.Hi);
+    const QString advice = QStringLiteral(". Please check the pressure and the flow rate of the tube-side fluid.");
+    if (!std::isfinite(e.Temp)) // the pressure drop took the whole inlet pressure
+        return QStringLiteral("[Error 607] The pressure drop of the ") + fluid
+             + QStringLiteral(" in the tubes uses up its whole inlet pressure, below the range of its property "
+                              "data (")
+             + range + QLatin1Char(')') + advice;
     return QStringLiteral("[Error 607] The saturation temperature of the ") + fluid
-         + QStringLiteral(" in the tubes (") + temp
-         + QStringLiteral(") lies outside the range of its property data (") + ShownTemperature(e.Lo)
-         + QStringLiteral(" to ") + ShownTemperature(e.Hi)
-         + QStringLiteral("). Please check the pressure and the flow rate of the tube-side fluid.");
+         + QStringLiteral(" in the tubes (") + ShownTemperature(e.Temp)
+         + QStringLiteral(") lies outside the range of its property data (") + range + QLatin1Char(')') + advice;
 }
 
 } // namespace
