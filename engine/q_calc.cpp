@@ -261,7 +261,7 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     const double ntuOut = etaWet * ho * air.WetArea / (air.MassFlow * cpa);
     const double e = std::exp(-ntuOut);
     const double hOut = hAirX - r.WetTotalDuty / air.MassFlow;
-    const double hsEff = hAirX - (hAirX - hOut) / (1 - e);
+    const double hsEff = hAirX - (hAirX - hOut) / -std::expm1(-ntuOut); // 1 - e, exact for a small wet share
     const double tsEff = SaturationTempFromEnthalpy(hsEff / 1000, -50, tAirX);
     r.LeavingDryBulb = tsEff + (tAirX - tsEff) * e;
     r.WetSensibleDuty = Cair * (tAirX - r.LeavingDryBulb);
