@@ -100,9 +100,10 @@ private:
 };
 
 // Under-relaxation: the factor halves each time the leaving air temperature turns
-// back after the first pass, down to MinRelaxation, and doubles again after three
-// evaluations that go one way.
+// back after the first pass, down to MinRelaxation, and doubles again after
+// SteadyEvaluations evaluations that go one way (a slow approach is let speed up).
 constexpr double MinRelaxation = 1.0 / 64;
+constexpr int SteadyEvaluations = 12;
 
 // Every field of the three records back to zero except the inputs of a rating, so
 // that nothing an earlier rating left (a faulted one included) takes part in this
@@ -447,8 +448,8 @@ int RateCoil()
             if (pass > 1 && change * lastChange < 0) {
                 relaxation = std::max(relaxation / 2, MinRelaxation);
                 steadyRun = 0;
-            } else if (relaxation < 1 && ++steadyRun >= 3) {
-                // Three evaluations in one direction: the swing has died out.
+            } else if (relaxation < 1 && ++steadyRun >= SteadyEvaluations) {
+                // The swing has died out.
                 relaxation = std::min(relaxation * 2, 1.0);
                 steadyRun = 0;
             }
