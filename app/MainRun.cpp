@@ -13,6 +13,7 @@
 #include "widgets/conventions.h"
 
 #include <QPushButton>
+#include <cmath>
 #include <QToolButton>
 
 namespace {
@@ -77,7 +78,42 @@ QList<TRunWarning> RatingWarnings(int result)
                                         "humidity or the utilization of large air side surface coil is "
                                         "recomended."),
                          false});
+
+    // 105: the iteration did not settle; its last state is no rating to show.
+    if (result == 0 && !RatingConverged)
+        warnings.append({QStringLiteral("[WARNING 105] The rating did not converge: the leaving air and fluid "
+                                        "temperatures still changed at the end of the iterations, so the "
+                                        "results are not reliable and are not shown. Please check the fluid "
+                                        "flow rate and the coil data."),
+                         false});
     return warnings;
+}
+
+// A temperature in degC as shown in the output unit, with the unit's name.
+QString ShownTemperature(double celsius)
+{
+    using LD = long double;
+    const double t = static_cast<double>((static_cast<LD>(celsius) - OutFactors[ufTempOffset])
+                                         / OutFactors[ufTemperature]);
+    return Num(t) + QLatin1Char(' ') + QString::fromStdString(OutUnitNames[ufTemperature - 1]);
+}
+
+// Error 607: a saturation temperature of the rating outside the property data.
+QString PropertyRangeMessage(const EPropertyRange& e)
+{
+    const bool known = e.FluidIndex >= 1 && e.FluidIndex < static_cast<int>(FluidNames.size());
+    const QString fluid = known ? QString::fromLatin1(FluidNames[static_cast<std::size_t>(e.FluidIndex)])
+                                : QStringLiteral("tube-side fluid");
+    const QString range = ShownTemperature(e.Lo) + QStringLiteral(" to ") + ShownTemperature(e.Hi);
+    const QString advice = QStringLiteral(". Please check the pressure and the flow rate of the tube-side fluid.");
+    if (!std::isfinite(e.Temp)) // the pressure drop took the whole inlet pressure
+        return QStringLiteral("[Error 607] The pressure drop of the ") + fluid
+             + QStringLiteral(" in the tubes uses up its whole inlet pressure, below the range of its property "
+                              "data (")
+             + range + QLatin1Char(')') + advice;
+    return QStringLiteral("[Error 607] The saturation temperature of the ") + fluid
+         + QStringLiteral(" in the tubes (") + ShownTemperature(e.Temp)
+         + QStringLiteral(") lies outside the range of its property data (") + range + QLatin1Char(')') + advice;
 }
 
 } // namespace
@@ -130,6 +166,11 @@ void TMainForm::RunCmdClick()
     int result = 0;
     try {
         result = RateCoil();
+    } catch (const EPropertyRange& e) {
+        MessageDlg(PropertyRangeMessage(e), TMsgDlgType::Error);
+        WithdrawResults();
+        FState = 6;
+        return;
     } catch (...) {
         MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
                    TMsgDlgType::Error);

@@ -385,17 +385,24 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double Qe = hfg * fluid.MassFlow * (1 - fluid.InletQuality) * 1000;
     const double Qs = air.TotalLoad - Qe;
 
-    // 4. Leaving vapour, relaxed.
-    if (Qs > 0)
-        fluid.SuperheatTemp = (Qs / (cpv * fluid.MassFlow) + Tm + 2 * fluid.SuperheatTemp) / 3;
-    else
+    // 4. Leaving vapour, relaxed during the iteration; the final evaluation takes
+    // the vapour temperature that carries the load brought in.
+    const bool finalPass = air.FinalPass == 1;
+    const double target = Qs > 0 ? Qs / (cpv * fluid.MassFlow) + Tm : Tm;
+    if (Qs > 0) {
+        fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
+    } else {
         fluid.SuperheatTemp = Tm;
-    fluid.OutletTemp = (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
+    }
+    // The vapour leaves at the superheat temperature, itself relaxed; a second
+    // relaxation of the leaving temperature (with the pull-back below) set the
+    // iteration cycling.
+    fluid.OutletTemp = Qs > 0 ? fluid.SuperheatTemp : (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
 
     // 5. Incomplete evaporation.
     if (Qs < 0) {
         fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
-        if (fluid.OutletQuality < 0.9 && fluid.IterationNo > 18)
+        if (fluid.OutletQuality < 0.9 && finalPass)
             ErrorCode = -3;
         fluid.SuperheatTemp = fluid.SatTemp;
         fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
@@ -405,26 +412,34 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.OutletQuality = 1;
     }
 
-    // 6. Vapour superheated beyond the entering air.
-    if (fluid.SuperheatTemp > air.InletDryBulb) {
+    // 6. Vapour superheated beyond the entering air: the refrigerant cannot take up
+    // the load brought in. The total is what it takes up (evaporation of the liquid
+    // and superheat to four fifths of the way to the entering air), and the air
+    // gives up only that: its sensible and latent loads shrink in proportion. The
+    // test is on the vapour temperature the load asks for, not on its relaxed value,
+    // which could creep up to the entering air and leave the vapour no driving force.
+    if (fluid.SuperheatTemp > air.InletDryBulb || target > air.InletDryBulb) {
         fluid.SuperheatTemp = Tm + 4 * (air.InletDryBulb - Tm) / 5;
-        fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
-        if (fluid.OutletTemp > air.InletDryBulb)
-            fluid.OutletTemp = Tm + 2 * (air.InletDryBulb - Tm) / 3;
+        fluid.OutletTemp = fluid.SuperheatTemp;
         const double Q0 = air.TotalLoad;
         air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;
         fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
         fluid.OutletQuality = 1;
-        if (air.SensibleLoad > air.TotalLoad)
-            air.TotalLoad = air.SensibleLoad;
     } else {
         fluid.LoadFactor = 1;
     }
+    // The air gives up the total and no more (the total brought in may also carry
+    // the load factor of the evaluation before).
+    const double airSide = air.SensibleLoad + std::max(air.LatentLoad, 0.0);
+    if (airSide > air.TotalLoad) {
+        air.SensibleLoad *= air.TotalLoad / airSide;
+        air.LatentLoad *= air.TotalLoad / airSide;
+    }
 
-    // 7. Refrigerant flow errors, raised late in the iteration only.
+    // 7. Refrigerant flow errors, judged on the final evaluation (the state the
+    // rating reports), whichever pass the iteration ended in.
     const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
-    if ((r < 0.25 && fluid.IterationNo > 18) || (r < 0.25 && air.FinalPass == 1)
-        || (fluid.OutletTemp - Tm > 20 && fluid.IterationNo > 18))
+    if (air.FinalPass == 1 && (r < 0.25 || fluid.OutletTemp - Tm > 20))
         ErrorCode = -4;
 
     // 8. Dehumidification.
@@ -440,7 +455,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
                && air.ApparatusDewPoint < 150) {
         air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
-        air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
     }
 
     // 10. Leaving wet bulb.
@@ -494,8 +509,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     }
 
     // 13. Apparent air-side coefficient for the next evaluation.
+    // A remaining resistance below 0.0012 m2 K/W (none left, or so little that the
+    // coefficient would leap) is held there, so that the coefficient has no jump.
     double R = 1 / U - coil.OutsideArea / (coil.TubeInsideArea * fluid.InsideHtc);
-    if (R <= 0)
+    if (!(R > 0.0012))
         R = 0.0012;
     return fluid.LoadFactor / R;
 }
@@ -715,7 +732,9 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // 23. Cooling: the leaving dry bulb from the full sensible balance.
         if (fluid.Direction == -1) {
             air.OutletDryBulb = air.InletDryBulb - air.SensibleLoad / Cair;
-            if (air.LatentLoad > 0) {
+            // An evaporator's leaving state always follows from its total load:
+            // sensible cooling alone may bring the air to saturation.
+            if (air.LatentLoad > 0 || fluid.TwoPhase == 1) {
                 SettleWetLeavingAir(air);
                 air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
             }

@@ -319,6 +319,8 @@ private slots:
                                                             : hfg * (1 - f.InletQuality)));
         QCOMPARE(Shown("rRefVelocity"), water ? Text(0.3048 * f.VelocityFps) : NA);
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
+        if (cooling && !water)
+            QVERIFY(f.PressureDrop > 100); // the evaporator's refrigerant pressure drop
 
         // Evaporator / condenser group.
         if (water) {
@@ -511,6 +513,54 @@ private slots:
         TypeCombo(Form->FinThk, "0.1143");
         Run();
         VerifyResultsShown();
+    }
+
+    // An R-22 evaporator whose iteration keeps swinging between a starved and a
+    // just-evaporating state: warning 105 in the dialog and the notes, no results.
+    void unconvergedRatingGives105()
+    {
+        SetProcess(*Form, 0, 1);
+        SetComboIndex(Form->Refrigerant, 0);
+        Type(Form->PRefrigerant, "600000");
+        Type(Form->RefrigerantFlowRate, "0.05");
+        Type(Form->InletQuality, "0");
+        SetComboIndex(Form->RowNumber, 2);
+        SetComboIndex(Form->Circuting, 2);
+        Type(Form->TDryAir, "26.7");
+        Type(Form->TWetAir, "19.4");
+        Run();
+        QVERIFY(!RatingConverged);
+        const QStringList expected = {
+            "[WARNING 105] The rating did not converge: the leaving air and fluid temperatures still changed at "
+            "the end of the iterations, so the results are not reliable and are not shown. Please check the fluid "
+            "flow rate and the coil data.",
+            " "};
+        // Last in the dialog (opened once) and the notes, after the flow warning
+        // that the last state raises.
+        QCOMPARE(Dialogs.size(), 1);
+        QCOMPARE(Dialogs[0].mid(Dialogs[0].size() - 2), expected);
+        QCOMPARE(QRNotes.Lines(), Dialogs[0]);
+        QCOMPARE(Messages, QStringList());
+        VerifyNoResults();
+        QCOMPARE(Form->FState, uint8_t(1));
+    }
+
+    // Steam at 0.3 bar condenses where the steam property data do not hold (the
+    // vapour density fit is negative there): a clear message, no fault, no results.
+    void steamBelowItsPropertyDataGives607()
+    {
+        SetProcess(*Form, 1, 1);
+        Type(Form->PSteam, "30000");
+        Type(Form->TSteam, "70");
+        Type(Form->SteamFlowRate, "0.001");
+        Run();
+        QCOMPARE(Messages.size(), 1);
+        const QString& m = Messages.first();
+        QVERIFY2(m.startsWith("E: [Error 607] The saturation temperature of the Steam in the tubes ("), qPrintable(m));
+        QVERIFY2(m.contains(") lies outside the range of its property data (80 °C to 220 °C)."), qPrintable(m));
+        QCOMPARE(Dialogs.size(), 0);
+        QCOMPARE(Form->FState, uint8_t(6));
+        VerifyNoResults();
     }
 
     // A run that ends without its results (fault, unbuildable case, a warning

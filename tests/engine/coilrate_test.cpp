@@ -119,7 +119,8 @@ TEST(RateCoil, UnbuildableCircuitingComputesNothing)
     EXPECT_EQ(FluidRec.TubesPerCircuit, 8);
 }
 
-// Refrigerant mass flux limits: the bounds pass, beyond them -3 / -4 and no pass runs.
+// Refrigerant mass flux limits: the bounds pass (the flow flags then come from the
+// rated state), beyond them -3 / -4 and no pass runs.
 TEST(RateCoil, RefrigerantMassFluxLimits)
 {
     struct Case {
@@ -135,9 +136,11 @@ TEST(RateCoil, RefrigerantMassFluxLimits)
         const double id = CoilRec.TubeOD - 2 * CoilRec.TubeThk;
         FluidRec.MassFlow = c.flux * 3.141592653589793 * id * id * 6 / 4;
         EXPECT_EQ(RateCoil(), c.result) << c.flux;
-        EXPECT_EQ(ErrorCode, c.errorCode) << c.flux;
         if (c.result != 0) {
+            EXPECT_EQ(ErrorCode, c.errorCode) << c.flux;
             EXPECT_EQ(FluidRec.IterationNo, 0) << c.flux;
+        } else {
+            EXPECT_GT(FluidRec.IterationNo, 0) << c.flux;
         }
     }
 }

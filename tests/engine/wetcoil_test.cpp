@@ -272,7 +272,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.MassFlow = 0.05;
              FluidKind = 1;
          },
-         91978.459123489141, 104.17145543333557, 164.16647413242629, 2031.6743834715433},
+         91930.23120365628, 104.12485849894206, 164.17043647464479, 2029.6013687503832},
     };
     for (const auto& c : cases) {
         c.setUp();
