@@ -79,9 +79,9 @@ QList<TRunWarning> RatingWarnings(int result)
                                         "recomended."),
                          false});
 
-    // 105: the iteration did not settle; its last state is no rating to show.
+    // 102: the iteration did not settle; its last state is no rating to show.
     if (result == 0 && !RatingConverged)
-        warnings.append({QStringLiteral("[WARNING 105] The rating did not converge: the leaving air and fluid "
+        warnings.append({QStringLiteral("[WARNING 102] The rating did not converge: the leaving air and fluid "
                                         "temperatures still changed at the end of the iterations, so the "
                                         "results are not reliable and are not shown. Please check the fluid "
                                         "flow rate and the coil data."),
@@ -98,7 +98,7 @@ QString ShownTemperature(double celsius)
     return Num(t) + QLatin1Char(' ') + QString::fromStdString(OutUnitNames[ufTemperature - 1]);
 }
 
-// Error 607: a saturation temperature of the rating outside the property data.
+// Error 410: a saturation temperature of the rating outside the property data.
 QString PropertyRangeMessage(const EPropertyRange& e)
 {
     const bool known = e.FluidIndex >= 1 && e.FluidIndex < static_cast<int>(FluidNames.size());
@@ -107,11 +107,11 @@ QString PropertyRangeMessage(const EPropertyRange& e)
     const QString range = ShownTemperature(e.Lo) + QStringLiteral(" to ") + ShownTemperature(e.Hi);
     const QString advice = QStringLiteral(". Please check the pressure and the flow rate of the tube-side fluid.");
     if (!std::isfinite(e.Temp)) // the pressure drop took the whole inlet pressure
-        return QStringLiteral("[Error 607] The pressure drop of the ") + fluid
+        return QStringLiteral("[Error 410] The pressure drop of the ") + fluid
              + QStringLiteral(" in the tubes uses up its whole inlet pressure, below the range of its property "
                               "data (")
              + range + QLatin1Char(')') + advice;
-    return QStringLiteral("[Error 607] The saturation temperature of the ") + fluid
+    return QStringLiteral("[Error 410] The saturation temperature of the ") + fluid
          + QStringLiteral(" in the tubes (") + ShownTemperature(e.Temp)
          + QStringLiteral(") lies outside the range of its property data (") + range + QLatin1Char(')') + advice;
 }

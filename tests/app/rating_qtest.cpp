@@ -516,8 +516,8 @@ private slots:
     }
 
     // An R-22 evaporator whose iteration keeps swinging between a starved and a
-    // just-evaporating state: warning 105 in the dialog and the notes, no results.
-    void unconvergedRatingGives105()
+    // just-evaporating state: warning 102 in the dialog and the notes, no results.
+    void unconvergedRatingGives102()
     {
         SetProcess(*Form, 0, 1);
         SetComboIndex(Form->Refrigerant, 0);
@@ -531,7 +531,7 @@ private slots:
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {
-            "[WARNING 105] The rating did not converge: the leaving air and fluid temperatures still changed at "
+            "[WARNING 102] The rating did not converge: the leaving air and fluid temperatures still changed at "
             "the end of the iterations, so the results are not reliable and are not shown. Please check the fluid "
             "flow rate and the coil data.",
             " "};
@@ -547,7 +547,7 @@ private slots:
 
     // Steam at 0.3 bar condenses where the steam property data do not hold (the
     // vapour density fit is negative there): a clear message, no fault, no results.
-    void steamBelowItsPropertyDataGives607()
+    void steamBelowItsPropertyDataGives410()
     {
         SetProcess(*Form, 1, 1);
         Type(Form->PSteam, "30000");
@@ -556,7 +556,7 @@ private slots:
         Run();
         QCOMPARE(Messages.size(), 1);
         const QString& m = Messages.first();
-        QVERIFY2(m.startsWith("E: [Error 607] The saturation temperature of the Steam in the tubes ("), qPrintable(m));
+        QVERIFY2(m.startsWith("E: [Error 410] The saturation temperature of the Steam in the tubes ("), qPrintable(m));
         QVERIFY2(m.contains(") lies outside the range of its property data (80 °C to 220 °C)."), qPrintable(m));
         QCOMPARE(Dialogs.size(), 0);
         QCOMPARE(Form->FState, uint8_t(6));

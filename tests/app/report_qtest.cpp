@@ -442,6 +442,11 @@ private slots:
         QFETCH(int, finType);
         QFETCH(QStringList, rows);
         QFETCH(double, notesY);
+        // A hot-water coil rates with every fin type (the default condenser is
+        // overfed with plain fins and shows no results).
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "2");
         SetComboIndex(Form->FinType, finType);
         RateAndPreview();
         QStringList shown;
