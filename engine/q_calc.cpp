@@ -162,14 +162,15 @@ double SaturationTempFromEnthalpy(double h, double lo, double hi)
     return t;
 }
 
-// Duties of a cooling coil whose surface is partly or wholly wet, W, and the air
-// leaving it.
+// Duties of a cooling coil whose surface is partly or wholly wet, W, the air
+// leaving it, and the share of the surface that is wet.
 struct TWetCoil {
     double DryDuty;          // dry part, sensible
     double WetTotalDuty;     // wet part, total (enthalpy)
     double WetSensibleDuty;  // wet part, sensible
     double LeavingDryBulb;   // degC
     double WetFinEfficiency; // fin efficiency of the wet fins
+    double WetShare;         // wet over whole outside area
 };
 
 // The dry part lies at the air inlet (the fluid outlet), the wet part at the air
@@ -186,71 +187,137 @@ struct TWetCoil {
 // within 0 to 15 % of the dry one). The condensate film lies on the outside wetted
 // surface. The air leaving the wet part follows from the effective saturated
 // surface state: h_s,eff = h_x - (h_x - h_out)/(1 - e^-NTUo), t_out = t_s,eff +
-// (t_x - t_s,eff) e^-NTUo, so that it lies between the air entering the wet part
-// and the saturation line.
+// (t_x - t_s,eff) e^-NTUo.
+// The boundary: the share of dry surface at which the surface temperature there
+// (between the fluid and the air by the dry resistances) is the entering dew
+// point, so that the air reaches the wet part above its dew point. For a given
+// share both duties follow at once (the air enthalpy at a fixed humidity is
+// linear in its temperature); the share is found by regula falsi.
 // rInside: tube-side film, wall and collar resistances per inside area, m2 K/W.
 // evaporatorDryDuty: an evaporator's dry part keeps the written dry duty (the
-// evaporator model settles its superheat zone against it).
+// evaporator model settles its superheat zone against it) and its wet share.
 TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double ho,
                        double finEfficiencyDry, double rInside, double evaporatorDryDuty)
 {
     TWetCoil r{};
-    const double wetShare = air.WetArea / coil.OutsideArea;
-    const double dryShare = 1 - wetShare;
     const bool twoPhase = fluid.TwoPhase == 1;
     const double cpa = air.MoistCp;
+    const double tIn = air.InletDryBulb;
     const double tFluidIn = twoPhase ? fluid.SatTemp : fluid.InletTemp;
     const double hsFluidIn = SatAirEnthalpy(tFluidIn);
-    const double aiWet = coil.InsideArea * wetShare;
+    const double hIn = 1000 * MoistAirEnthalpy(tIn, air.InletHumRatio);
+    // Enthalpy of the entering air per kelvin at its own humidity, J/(kg K).
+    const double hPerK = 1000 * (MoistAirEnthalpy(tIn + 1, air.InletHumRatio) - MoistAirEnthalpy(tIn, air.InletHumRatio));
     const double filmK = WaterK(air.SurfaceTemp);
-    const double rWet = (rInside / aiWet) + air.WaterFilmThk / filmK / air.WetArea; // K/W
+    // Tube side and film of the whole surface, K/W.
+    const double rWetAll = rInside / coil.InsideArea + air.WaterFilmThk / filmK / coil.OutsideArea;
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const bool fluidSmaller = Cair > fluid.CapacityRate;
-    // The dry part's share of the coil's dry transfer units (NTU and Cr of this evaluation).
-    const double epsDryPart = dryShare > 0
-        ? (twoPhase ? 1 - std::exp(-dryShare * NTU) : PassEffectiveness(NRows, dryShare * NTU, Cr, fluidSmaller))
-        : 0;
+    const double invCw = twoPhase ? 0 : 1 / fluid.CapacityRate;
+    // Dry surface: share of the inside resistances in the whole (per outside area).
+    const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
+    const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
+    const double insideShare = riOut / (roDry + riOut);
+
+    double tFluidB = twoPhase ? tFluidIn : std::max(fluid.OutletTemp, tFluidIn);
+    double etaWet = 1;
+    double tAirX = tIn;
+    double hAirX = hIn;
+    double cs = 0;
+    double uaAll = 0; // enthalpy conductance of the whole surface wet, kg/s
+    double mMin = air.MassFlow;
+    double mStar = 0;
+    double dryShare = 0;
+    // Duties for a dry share fd; returns the surface temperature at the boundary
+    // less the entering dew point.
+    const auto duties = [&](double fd) {
+        double aDry = 0;
+        if (fd > 0)
+            aDry = (twoPhase ? 1 - std::exp(-fd * NTU) : PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller)) * Cmin;
+        double aWet = 0;
+        if (fd < 1) {
+            const double ntu = (1 - fd) * uaAll / mMin;
+            double eps;
+            if (twoPhase)
+                eps = 1 - std::exp(-ntu);
+            else if (coil.Rows >= 3)
+                eps = CounterflowEffectiveness(ntu, mStar);
+            else
+                eps = PassEffectiveness(NRows, ntu, mStar, mMin < air.MassFlow);
+            aWet = eps * mMin;
+        }
+        const double dT0 = tIn - tFluidIn;
+        const double dh0 = hIn - hsFluidIn;
+        r.DryDuty = aDry * (dT0 - aWet * dh0 * invCw) / (1 - aDry * aWet * hPerK * invCw / Cair);
+        r.WetTotalDuty = aWet * (dh0 - hPerK * r.DryDuty / Cair);
+        tAirX = tIn - r.DryDuty / Cair;
+        tFluidB = tFluidIn + r.WetTotalDuty * invCw;
+        return tFluidB + insideShare * (tAirX - tFluidB) - air.InletDewPoint;
+    };
 
     // The slope of the saturation line is taken over the tube-side temperatures of the
     // wet part, and the boundary temperature moves with the wet duty: a few rounds
     // settle both.
-    double tFluidB = tFluidIn;
-    double hAirX = 0;
-    double tAirX = air.InletDryBulb;
-    double etaWet = 1;
-    double cs = 0;
-    for (int round = 0; round < 4; ++round) {
-        r.DryDuty = twoPhase ? evaporatorDryDuty : epsDryPart * Cmin * (air.InletDryBulb - tFluidB);
-        tAirX = air.InletDryBulb - r.DryDuty / Cair;
-        hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
-        if (!(hAirX > hsFluidIn)) {
-            r.WetTotalDuty = 0;
-            break;
-        }
+    for (int round = 0; round < 3; ++round) {
         cs = SatEnthalpySlope(tFluidIn, tFluidB);
         const double mWet = std::sqrt(2 * ho * cs / (cpa * coil.FinK * coil.FinThk));
         r.WetFinEfficiency = FinEfficiencyFor(coil, mWet);
         etaWet = 1 - finShare * (1 - r.WetFinEfficiency);
-        const double ua = 1 / (cpa / (etaWet * ho * air.WetArea) + cs * rWet); // kg/s
-        double eps;
-        double mMin;
+        uaAll = 1 / (cpa / (etaWet * ho * coil.OutsideArea) + cs * rWetAll);
         if (twoPhase) {
             mMin = air.MassFlow;
-            eps = 1 - std::exp(-ua / mMin);
         } else {
             const double mFluid = fluid.CapacityRate / cs;
             mMin = std::min(air.MassFlow, mFluid);
-            const double mStar = mMin / std::max(air.MassFlow, mFluid);
-            const double ntu = ua / mMin;
-            eps = coil.Rows >= 3 ? CounterflowEffectiveness(ntu, mStar)
-                                 : PassEffectiveness(NRows, ntu, mStar, mFluid < air.MassFlow);
+            mStar = mMin / std::max(air.MassFlow, mFluid);
         }
-        r.WetTotalDuty = eps * mMin * (hAirX - hsFluidIn);
-        if (twoPhase)
+        if (twoPhase) {
+            // The evaporator keeps its own dry part and wet share.
+            dryShare = 1 - air.WetArea / coil.OutsideArea;
+            r.DryDuty = evaporatorDryDuty;
+            tAirX = tIn - r.DryDuty / Cair;
+            const double hX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+            r.WetTotalDuty = (1 - std::exp(-(1 - dryShare) * uaAll / mMin)) * mMin * (hX - hsFluidIn);
             break;
-        tFluidB = tFluidIn + r.WetTotalDuty / fluid.CapacityRate;
+        }
+        // Regula falsi (Illinois) on the dry share.
+        double lo = 0;
+        double gLo = duties(lo);
+        if (!(gLo > 0)) {
+            dryShare = 0; // the surface is wet from the air inlet on
+        } else {
+            double hi = 1;
+            double gHi = duties(hi);
+            if (!(gHi < 0)) {
+                dryShare = 1; // no part of the surface reaches the dew point
+            } else {
+                int side = 0;
+                for (int i = 0; i < 40; ++i) {
+                    dryShare = (lo * gHi - hi * gLo) / (gHi - gLo);
+                    const double g = duties(dryShare);
+                    if (std::fabs(g) < 1e-7 || hi - lo < 1e-9)
+                        break;
+                    if (g > 0) {
+                        lo = dryShare;
+                        gLo = g;
+                        if (side == 1)
+                            gHi /= 2;
+                        side = 1;
+                    } else {
+                        hi = dryShare;
+                        gHi = g;
+                        if (side == -1)
+                            gLo /= 2;
+                        side = -1;
+                    }
+                }
+            }
+        }
+        duties(dryShare);
     }
-    if (!(r.WetTotalDuty > 0)) {
+    hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+    r.WetShare = 1 - dryShare;
+    if (!(r.WetTotalDuty > 0) || !(r.WetShare > 0)) {
         // No enthalpy potential: the whole surface works dry.
         r.WetTotalDuty = 0;
         r.WetSensibleDuty = 0;
@@ -258,12 +325,18 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
         r.WetFinEfficiency = finEfficiencyDry;
         return r;
     }
-    const double ntuOut = etaWet * ho * air.WetArea / (air.MassFlow * cpa);
+    const double ntuOut = etaWet * ho * r.WetShare * coil.OutsideArea / (air.MassFlow * cpa);
     const double e = std::exp(-ntuOut);
     const double hOut = hAirX - r.WetTotalDuty / air.MassFlow;
     const double hsEff = hAirX - (hAirX - hOut) / -std::expm1(-ntuOut); // 1 - e, exact for a small wet share
     const double tsEff = SaturationTempFromEnthalpy(hsEff / 1000, -50, tAirX);
     r.LeavingDryBulb = tsEff + (tAirX - tsEff) * e;
+    // The straight line from the air to the surface state bends below the
+    // saturation line only while the air is dry enough for it: very humid air on
+    // a cold surface would cross it. The vapour beyond saturation condenses as
+    // mist on the wet surface, and the air leaves saturated at its leaving enthalpy.
+    if (HumRatioFromEnthalpy(r.LeavingDryBulb, hOut / 1000) > SatHumRatio(r.LeavingDryBulb))
+        r.LeavingDryBulb = SaturationTempFromEnthalpy(hOut / 1000, r.LeavingDryBulb, tAirX);
     r.WetSensibleDuty = Cair * (tAirX - r.LeavingDryBulb);
     return r;
 }
@@ -614,6 +687,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         if (wet) {
             wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar, air.DryDuty);
             air.DryDuty = wetCoil.DryDuty;
+            air.WetArea = wetCoil.WetShare * coil.OutsideArea;
+            air.DryArea = coil.OutsideArea - air.WetArea;
         }
     }
 
@@ -682,6 +757,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 18. Cooling: first wet estimate, apparatus dew point, sensible heat ratio.
     if (fluid.Direction == -1) {
+        // A wet coil's leaving state comes from its wet part and its total load,
+        // never beyond saturation: the line through it may meet saturation again
+        // above it (humid air), which is no apparatus dew point to hold it above.
+        const bool settled = air.LatentLoad > 0 && fluid.TwoPhase == 0;
         if (air.LatentLoad > 0)
             SettleWetLeavingAir(air);
         if (air.FirstWetPass == 1 && air.InletDewPoint > air.SurfaceTempOut) {
@@ -693,7 +772,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                                                   air.OutletHumRatio);
         if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
             air.ApparatusDewPoint = -100;
-        } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+        } else if (!settled && air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
                    && air.ApparatusDewPoint < air.InletDryBulb) {
             air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
             air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;

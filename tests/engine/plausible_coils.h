@@ -1,6 +1,7 @@
-// Seeded random coils of the kinds users rate: condensers, DX evaporators and
-// steam coils on the usual tube sizes, fins, circuitings and inlet states. Used
-// by the sweep that checks the engine never faults and balances its energy.
+// Seeded random coils of the kinds users rate: condensers, DX evaporators, steam
+// coils and chilled-water coils on the usual tube sizes, fins, circuitings and
+// inlet states. Used by the sweeps that check the engine never faults and
+// balances its energy.
 #pragma once
 
 #include "prop.h"
@@ -13,7 +14,7 @@
 
 namespace plausible {
 
-enum class TKind { Condenser, Evaporator, Steam };
+enum class TKind { Condenser, Evaporator, Steam, ChilledWater };
 
 // Uniform numbers from a fixed seed, so that every run rates the same coils.
 class TDraw {
@@ -165,6 +166,25 @@ inline void Next(TDraw& d, TKind kind)
         FluidRec.MassFlow = d.Uniform(0.2, 1.2) * AirMassFlow() * 1006 * (FluidRec.InletTemp - AirRec.InletDryBulb)
                           / (1000 * RefHfg(probe, FluidRec.InletTemp));
         break;
+    }
+    case TKind::ChilledWater: {
+        // 4 to 12 degC water; 20 to 35 degC air from humid to very humid.
+        FluidRec.FluidIndex = 1;
+        FluidRec.InletTemp = d.Uniform(4, 12);
+        AirRec.InletDryBulb = d.Uniform(20, 35);
+        const double w = HumRatioFromRelHum(AirRec.InletDryBulb, d.Uniform(0.5, 0.95));
+        AirRec.InletWetBulb = WetBulbFromHumRatio(AirRec.InletDryBulb, w);
+        FluidKind = 0;
+        HeatingMode = 0;
+        FaceVelocity(d.Uniform(200, 800));
+        // Water for a 2 to 10 K rise on a share of the air's enthalpy above
+        // saturation at the water temperature, or a velocity of 0.3 to 2.5 m/s.
+        const double hSat = MoistAirEnthalpy(FluidRec.InletTemp, SatHumRatio(FluidRec.InletTemp));
+        const double q = d.Uniform(0.3, 1) * AirMassFlow() * 1000 * (MoistAirEnthalpy(AirRec.InletDryBulb, w) - hSat);
+        FluidRec.MassFlow = q / (4190 * d.Uniform(2, 10));
+        if (d.Pick(0, 1) == 0)
+            FluidRec.MassFlow = 1000 * d.Uniform(0.3, 2.5) * FlowArea();
+        return;
     }
     }
     // Half the coils take a tube-side mass flux drawn over the usual range instead;
