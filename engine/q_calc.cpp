@@ -174,8 +174,9 @@ struct TWetCoil {
 };
 
 // The dry part lies at the air inlet (the fluid outlet), the wet part at the air
-// outlet, in counterflow: the tube side enters the wet part at the coil's fluid
-// inlet and reaches the dry part at the boundary temperature tFluidB.
+// outlet, in counterflow: the tube side enters the wet part at tFluidIn (the
+// coil's water inlet; an evaporating refrigerant's temperature, which does not
+// change along the coil) and reaches the dry part at the boundary temperature tFluidB.
 //
 // Dry part: an ordinary exchanger on the dry share of the coil's dry NTU, between
 // the entering air and the fluid at the boundary.
@@ -194,16 +195,13 @@ struct TWetCoil {
 // share both duties follow at once (the air enthalpy at a fixed humidity is
 // linear in its temperature); the share is found by regula falsi.
 // rInside: tube-side film, wall and collar resistances per inside area, m2 K/W.
-// evaporatorDryDuty: an evaporator's dry part keeps the written dry duty (the
-// evaporator model settles its superheat zone against it) and its wet share.
 TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double ho,
-                       double finEfficiencyDry, double rInside, double evaporatorDryDuty)
+                       double finEfficiencyDry, double rInside, double tFluidIn, double evaporatorDryDuty)
 {
     TWetCoil r{};
     const bool twoPhase = fluid.TwoPhase == 1;
     const double cpa = air.MoistCp;
     const double tIn = air.InletDryBulb;
-    const double tFluidIn = twoPhase ? fluid.SatTemp : fluid.InletTemp;
     const double hsFluidIn = SatAirEnthalpy(tFluidIn);
     const double hIn = 1000 * MoistAirEnthalpy(tIn, air.InletHumRatio);
     // Enthalpy of the entering air per kelvin at its own humidity, J/(kg K).
@@ -214,6 +212,9 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const bool fluidSmaller = Cair > fluid.CapacityRate;
     const double invCw = twoPhase ? 0 : 1 / fluid.CapacityRate;
+    // An evaporating fluid keeps its temperature: the air is the only stream that
+    // changes, with the transfer units of the coil on the air's capacity rate.
+    const double ntuAir = NTU * Cmin / Cair;
     // Dry surface: share of the inside resistances in the whole (per outside area).
     const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
     const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
@@ -233,7 +234,8 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     const auto duties = [&](double fd) {
         double aDry = 0;
         if (fd > 0)
-            aDry = (twoPhase ? 1 - std::exp(-fd * NTU) : PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller)) * Cmin;
+            aDry = twoPhase ? -std::expm1(-fd * ntuAir) * Cair
+                            : PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller) * Cmin;
         double aWet = 0;
         if (fd < 1) {
             const double ntu = (1 - fd) * uaAll / mMin;
@@ -258,7 +260,7 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     // The slope of the saturation line is taken over the tube-side temperatures of the
     // wet part, and the boundary temperature moves with the wet duty: a few rounds
     // settle both.
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (twoPhase ? 1 : 3); ++round) {
         cs = SatEnthalpySlope(tFluidIn, tFluidB);
         const double mWet = std::sqrt(2 * ho * cs / (cpa * coil.FinK * coil.FinThk));
         r.WetFinEfficiency = FinEfficiencyFor(coil, mWet);
@@ -272,12 +274,14 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
             mStar = mMin / std::max(air.MassFlow, mFluid);
         }
         if (twoPhase) {
-            // The evaporator keeps its own dry part and wet share.
+            // The evaporator keeps its dry part (on the refrigerant over its two-phase
+            // and superheat lengths) and the wet share of its surface temperatures:
+            // its superheat zone moves with them.
             dryShare = 1 - air.WetArea / coil.OutsideArea;
             r.DryDuty = evaporatorDryDuty;
             tAirX = tIn - r.DryDuty / Cair;
             const double hX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
-            r.WetTotalDuty = (1 - std::exp(-(1 - dryShare) * uaAll / mMin)) * mMin * (hX - hsFluidIn);
+            r.WetTotalDuty = -std::expm1(-(1 - dryShare) * uaAll / mMin) * mMin * (hX - hsFluidIn);
             break;
         }
         // Regula falsi (Illinois) on the dry share.
@@ -685,7 +689,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                            + coil.EvapSuperheatLength * fluid.SuperheatTemp) / L;
         air.DryDuty = epsDry * Cmin * std::fabs(Tf - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
         if (wet) {
-            wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar, air.DryDuty);
+            // An evaporator's tube side: the refrigerant over the two-phase and
+            // superheat lengths of its circuits.
+            wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar,
+                                    fluid.TwoPhase == 1 ? fluid.SatTemp : fluid.InletTemp, air.DryDuty);
             air.DryDuty = wetCoil.DryDuty;
             air.WetArea = wetCoil.WetShare * coil.OutsideArea;
             air.DryArea = coil.OutsideArea - air.WetArea;
@@ -695,21 +702,11 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 11. Capacity per face area and degree (single-phase fluids, final evaluation).
     air.QFactor = fluid.TwoPhase == 0 && air.FinalPass == 1 ? FluidLMTD(fluid, air, coil) : 0;
 
-    // 12. Sensible and total duty of the wet part, both from the enthalpy potential.
-    // An evaporator keeps the written sensible duty of its wet part: the whole-coil
-    // effectiveness with the wet coefficient over the wet share (3 % more when all wet).
+    // 12. Sensible and total duty of the wet part, both from the enthalpy potential,
+    // for water and an evaporating refrigerant alike.
     if (wet) {
         air.WetDuty = wetCoil.WetSensibleDuty;
         air.WetTotalDuty = wetCoil.WetTotalDuty;
-        if (fluid.TwoPhase == 1) {
-            WetFlag = 1;
-            const double epsWet = RowEffectiveness(fluid, air, coil);
-            air.WetDuty = epsWet * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.WetArea / coil.OutsideArea;
-            if (air.WetArea / coil.OutsideArea == 1)
-                air.WetDuty = 1.03 * air.WetDuty;
-            WetFlag = -1;
-            AirSideSetup(fluid, air, coil);
-        }
     }
 
     // 13. Leaving fluid temperature.
@@ -741,13 +738,6 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 15. Sensible and total load.
     air.SensibleLoad = air.DryDuty + air.WetDuty;
     air.TotalLoad = (air.SensibleLoad + air.LatentLoad) * fluid.LoadFactor;
-    // Evaporator: the sensible load may not exceed the wet part's total duty spread
-    // over the whole surface.
-    if (fluid.TwoPhase == 1 && air.WetArea > 0) {
-        const double q = air.WetTotalDuty * coil.OutsideArea / air.WetArea;
-        if (0 < q && q < air.SensibleLoad)
-            air.SensibleLoad = 0.98 * q;
-    }
 
     // 16. Condensate loading of the fins.
     air.CondensateLoading = air.CondensateFlow == 0 ? 0.001 : air.CondensateFlow / (coil.Rows * coil.TubeLength);
@@ -760,7 +750,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // A wet coil's leaving state comes from its wet part and its total load,
         // never beyond saturation: the line through it may meet saturation again
         // above it (humid air), which is no apparatus dew point to hold it above.
-        const bool settled = air.LatentLoad > 0 && fluid.TwoPhase == 0;
+        const bool settled = air.LatentLoad > 0;
         if (air.LatentLoad > 0)
             SettleWetLeavingAir(air);
         if (air.FirstWetPass == 1 && air.InletDewPoint > air.SurfaceTempOut) {

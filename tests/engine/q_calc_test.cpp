@@ -607,7 +607,11 @@ TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
     }
 }
 
-TEST(CoilHeatTransfer, FullyWetEvaporatorAddsThreePercentToTheWetDuty)
+// The evaporator's wet part comes from the enthalpy potential like a water
+// coil's: its sensible and total duties run on smoothly as the last dry share
+// vanishes (no 3 % step when the surface turns all wet), the sensible duty is
+// the air's own temperature drop over the wet part, and the total exceeds it.
+TEST(CoilHeatTransfer, EvaporatorWetPartHasNoStepWhenAllWet)
 {
     const Records rated = RatedState(samples::R410aEvaporator);
     RestoreRecords(rated);
@@ -616,16 +620,22 @@ TEST(CoilHeatTransfer, FullyWetEvaporatorAddsThreePercentToTheWetDuty)
     const double faceOut = AirRec.SurfaceTempOut;
     ASSERT_GT(faceIn, faceOut);
 
-    const auto wetDuty = [&](double dewPoint) {
+    struct Duties {
+        double wet, wetTotal, dry;
+    };
+    const auto duties = [&](double dewPoint) {
         RestoreRecords(rated);
         AirRec.InletDewPoint = dewPoint;
         CoilHeatTransfer(FluidRec, AirRec, CoilRec);
-        return AirRec.WetDuty;
+        return Duties{AirRec.WetDuty, AirRec.WetTotalDuty, AirRec.DryDuty};
     };
-    const double allWet = wetDuty(faceIn + 1);
-    // A dry share of one millionth: the same effectiveness, no 3 %.
-    const double nearlyAllWet = wetDuty(faceIn - 1e-6 * (faceIn - faceOut));
-    EXPECT_NEAR(allWet / nearlyAllWet, 1.03, 1e-5);
+    const Duties allWet = duties(faceIn + 1);
+    // A dry share of one millionth.
+    const Duties nearlyAllWet = duties(faceIn - 1e-6 * (faceIn - faceOut));
+    EXPECT_EQ(allWet.dry, 0);
+    EXPECT_NEAR(allWet.wet / nearlyAllWet.wet, 1, 1e-4);
+    EXPECT_NEAR(allWet.wetTotal / nearlyAllWet.wetTotal, 1, 1e-4);
+    EXPECT_GT(allWet.wetTotal, 1.1 * allWet.wet);
 }
 
 TEST(CoilHeatTransfer, WetCoefficientIsTheDryOneOfTheSameEvaluation)
