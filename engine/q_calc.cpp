@@ -524,12 +524,15 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.CondensateFlow = air.LatentLoad / CondensationHeat;
     air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
 
-    // 9. Apparatus dew point; leaving air kept above it.
+    // 9. Apparatus dew point; leaving air beyond saturation kept above it. (The
+    // line from very humid entering air to leaving air below saturation may
+    // meet the saturation line above the leaving air: that leaves it as it is.)
     air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
                                               air.OutletHumRatio);
     if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
         air.ApparatusDewPoint = -100;
-    } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+    } else if (air.OutletHumRatio > SatHumRatio(air.OutletDryBulb) && air.OutletDryBulb < air.ApparatusDewPoint
+               && 0 < air.ApparatusDewPoint
                && air.ApparatusDewPoint < 150) {
         air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
         air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
