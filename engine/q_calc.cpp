@@ -448,14 +448,16 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double hfg = RefHfg(fluid, Tm);
     const double cpv = RefCpV(fluid, Ts);
 
-    // 1. Mean refrigerant temperature along the circuit.
+    // 1. Mean refrigerant temperature along the circuit. The log mean below takes
+    // the leaving air at least 0.1 K above it; the leaving air itself is not moved
+    // (air leaving the two-phase rows may well be colder than the circuit's mean,
+    // and a leaving state pushed up by 0.1 K at each crossing kept the iteration
+    // swinging about it).
     const double Tw = (coil.EvapSuperheatLength * Ts + (L - coil.EvapSuperheatLength) * Tm) / L;
-    if (Tw > air.OutletDryBulb)
-        air.OutletDryBulb = Tw + 0.1;
+    const double tOutLmtd = std::max(air.OutletDryBulb, Tw + 0.1);
 
     // 2. Air log-mean difference and apparent coefficient.
-    const double lmtd = (air.InletDryBulb - air.OutletDryBulb)
-                      / std::log((air.InletDryBulb - Tw) / (air.OutletDryBulb - Tw));
+    const double lmtd = (air.InletDryBulb - tOutLmtd) / std::log((air.InletDryBulb - Tw) / (tOutLmtd - Tw));
     const double U = air.TotalLoad / (coil.OutsideArea * air.FinEfficiency * lmtd);
 
     // 3. Evaporation capacity and superheat duty.
@@ -568,12 +570,12 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         const double Rsh = coil.TubeOD / (hv * coil.TubeID)
                          + coil.PrimeArea / ((1 - coil.FinsPerMetre * coil.FinThk) * air.EvapAirHtc
                                              * air.FinEfficiency * coil.OutsideArea);
-        if (air.OutletDryBulb < Tsat)
-            air.OutletDryBulb = Tsat + 0.1;
+        // The leaving air is taken at least 0.1 K above the saturation temperature
+        // in the log mean, without moving it.
         if (fluid.SuperheatTemp > air.InletDryBulb)
             fluid.SuperheatTemp = air.InletDryBulb - 1;
         const double d1 = air.InletDryBulb - fluid.SuperheatTemp;
-        const double d2 = air.OutletDryBulb - Tsat;
+        const double d2 = std::max(air.OutletDryBulb, Tsat + 0.1) - Tsat;
         const double lmtdSh = (d1 - d2) / std::log(d1 / d2);
         const double Ash = Qsh * Rsh / lmtdSh;
         const double previousTwoPhase = coil.EvapTwoPhaseLength;
