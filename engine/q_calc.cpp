@@ -743,6 +743,13 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 15. Sensible and total load.
     air.SensibleLoad = air.DryDuty + air.WetDuty;
     air.TotalLoad = (air.SensibleLoad + air.LatentLoad) * fluid.LoadFactor;
+    // An evaporator whose refrigerant took less than the air offered (load factor
+    // below 1) gives up that share of its sensible and latent loads alike, so that
+    // the leaving air below is settled on loads that add up to the total.
+    if (fluid.LoadFactor != 1) {
+        air.SensibleLoad *= fluid.LoadFactor;
+        air.LatentLoad *= fluid.LoadFactor;
+    }
 
     // 16. Condensate loading of the fins.
     air.CondensateLoading = air.CondensateFlow == 0 ? 0.001 : air.CondensateFlow / (coil.Rows * coil.TubeLength);
