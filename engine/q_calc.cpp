@@ -491,14 +491,18 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.OutletQuality = 1;
     }
 
-    // 6. Vapour superheated beyond the entering air: the refrigerant cannot take up
-    // the load brought in. The total is what it takes up (evaporation of the liquid
-    // and superheat to four fifths of the way to the entering air), and the air
+    // 6. Vapour superheated beyond four fifths of the way to the entering air: the
+    // refrigerant cannot take up the load brought in. The total is what it takes up
+    // (evaporation of the liquid and superheat to those four fifths), and the air
     // gives up only that: its sensible and latent loads shrink in proportion. The
     // test is on the vapour temperature the load asks for, not on its relaxed value,
     // which could creep up to the entering air and leave the vapour no driving force.
-    if (fluid.SuperheatTemp > air.InletDryBulb || target > air.InletDryBulb) {
-        fluid.SuperheatTemp = Tm + 4 * (air.InletDryBulb - Tm) / 5;
+    // (Tested against the entering air itself, a vapour asking for 0.9 of the way
+    // stayed there while one asking for 1.01 fell back to 0.8: the leaving state
+    // jumped between the two at every evaluation of such a rating.)
+    const double mostSuperheat = Tm + 4 * (air.InletDryBulb - Tm) / 5;
+    if (fluid.SuperheatTemp > mostSuperheat || target > mostSuperheat) {
+        fluid.SuperheatTemp = mostSuperheat;
         fluid.OutletTemp = fluid.SuperheatTemp;
         const double Q0 = air.TotalLoad;
         air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;

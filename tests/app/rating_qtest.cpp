@@ -515,19 +515,18 @@ private slots:
         VerifyResultsShown();
     }
 
-    // An R-22 evaporator whose iteration keeps swinging between a starved and a
-    // just-evaporating state: warning 102 in the dialog and the notes, no results.
+    // A one-row chilled-water coil at a high face velocity whose iteration keeps
+    // swinging: warning 102 in the dialog and the notes, no results.
     void unconvergedRatingGives102()
     {
-        SetProcess(*Form, 0, 1);
-        SetComboIndex(Form->Refrigerant, 0);
-        Type(Form->PRefrigerant, "600000");
-        Type(Form->RefrigerantFlowRate, "0.05");
-        Type(Form->InletQuality, "0");
-        SetComboIndex(Form->RowNumber, 2);
-        SetComboIndex(Form->Circuting, 2);
+        SetProcess(*Form, 0, 0);
+        Type(Form->AirFlowRate, "6000");
+        SetComboIndex(Form->RowNumber, 0);
+        SetComboIndex(Form->Circuting, 5);
         Type(Form->TDryAir, "26.7");
         Type(Form->TWetAir, "19.4");
+        Type(Form->TWater, "10");
+        Type(Form->WaterFlowRate, "1.048576");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {
@@ -535,8 +534,8 @@ private slots:
             "the end of the iterations, so the results are not reliable and are not shown. Please check the fluid "
             "flow rate and the coil data.",
             " "};
-        // Last in the dialog (opened once) and the notes, after the flow warning
-        // that the last state raises.
+        // Last in the dialog (opened once) and the notes, after the warnings that
+        // the last state raises.
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(Dialogs[0].mid(Dialogs[0].size() - 2), expected);
         QCOMPARE(QRNotes.Lines(), Dialogs[0]);
