@@ -404,6 +404,82 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
     }
 }
 
+// The vapour is held at four fifths of the way from Tm to the entering air as a
+// limit: a load asking for less keeps its vapour temperature and its total; one
+// asking for more (the entering air itself or only 0.9 of the way) gets the
+// total of the vapour at the limit. Through the limit the total has no step.
+TEST(WetCoilCalc, SuperheatLimitIsContinuous)
+{
+    const double limit = 5.5 + 4 * (26.7 - 5.5) / 5;
+    for (double way : {0.70, 0.79999, 0.80001, 0.9, 1.2}) {
+        // Vapour brought in at the limit; a superheat duty that asks for
+        // Tm + way (26.7 - Tm) before the relaxation.
+        FillEvaporator(4);
+        FluidRec.SuperheatTemp = limit;
+        const double cpv = VapourCp();
+        SetLoads(cpv * 0.05 * way * (26.7 - 5.5), 0.7);
+        const double q0 = AirRec.TotalLoad;
+        const double atLimit = EvaporationCapacity() + cpv * 0.05 * (limit - 5.5);
+        WetCoilCalc(FluidRec, AirRec, CoilRec);
+        EXPECT_LE(FluidRec.SuperheatTemp, limit + 1e-9) << way;
+        if (way < 0.8) {
+            EXPECT_EQ(FluidRec.LoadFactor, 1) << way;
+            EXPECT_NEAR(AirRec.TotalLoad, q0, 1e-9 * q0) << way;
+        } else {
+            EXPECT_NEAR(FluidRec.SuperheatTemp, limit, 1e-12) << way;
+            EXPECT_NEAR(AirRec.TotalLoad, atLimit, 1e-9 * atLimit) << way;
+        }
+        // Next to the limit, on either side, the total is the one at the limit.
+        if (std::fabs(way - 0.8) < 1e-3) {
+            EXPECT_NEAR(AirRec.TotalLoad, atLimit, 1e-4 * atLimit) << way;
+        }
+    }
+}
+
+// Leaving air brought in just below or just above the circuit's mean
+// refrigerant temperature (Tm here, no superheat zone) is not moved by the log
+// mean that holds it off that temperature: the two evaluations agree.
+TEST(WetCoilCalc, LeavingAirAtTheRefrigerantTemperatureIsNotMoved)
+{
+    double outs[2];
+    double htcs[2];
+    int i = 0;
+    for (double offset : {-0.001, 0.001}) {
+        FillEvaporator(4);
+        FluidRec.MassFlow = 1; // the refrigerant takes all: no superheat, no limit
+        AirRec.OutletDryBulb = 5.5 + offset;
+        SetLoads(-40000, 0.7);
+        htcs[i] = WetCoilCalc(FluidRec, AirRec, CoilRec);
+        outs[i++] = AirRec.OutletDryBulb;
+    }
+    EXPECT_NEAR(outs[0], 5.5 - 0.001, 1e-12);
+    EXPECT_NEAR(outs[1], 5.5 + 0.001, 1e-12);
+    EXPECT_NEAR(htcs[0], htcs[1], 1e-9 * htcs[1]);
+}
+
+// Very humid air (31.75 degC, W 0.0215) leaving at 7.86 degC below saturation:
+// the line through the two states meets the saturation line above the leaving
+// air, which is no apparatus dew point to move the leaving air to.
+TEST(WetCoilCalc, HumidAirLeavingBelowSaturationKeepsItsState)
+{
+    FillEvaporator(4);
+    FluidRec.MassFlow = 1; // incomplete evaporation: the total stays as brought in
+    AirRec.InletDryBulb = 31.75;
+    AirRec.InletHumRatio = 0.0215;
+    AirRec.OutletDryBulb = 7.86;
+    const double wOut = 0.00606;
+    AirRec.TotalLoad = 60000;
+    AirRec.LatentLoad = (AirRec.InletHumRatio - wOut) * AirRec.MassFlow * 2504100;
+    AirRec.SensibleLoad = AirRec.TotalLoad - AirRec.LatentLoad;
+    const double sensible = AirRec.SensibleLoad;
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    ASSERT_LT(FluidRec.OutletQuality, 1);
+    EXPECT_NEAR(AirRec.OutletHumRatio, wOut, 1e-12);
+    ASSERT_LT(AirRec.OutletHumRatio, SatHumRatio(AirRec.OutletDryBulb));
+    EXPECT_EQ(AirRec.OutletDryBulb, 7.86);
+    EXPECT_EQ(AirRec.SensibleLoad, sensible);
+}
+
 TEST(WetCoilCalc, TooLittleRefrigerantFlaggedLateOrOnTheFinalEvaluation)
 {
     // R-410a evaporating incompletely (quality 0.96, so no -3): the leaving

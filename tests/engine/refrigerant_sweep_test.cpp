@@ -199,7 +199,8 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
         EXPECT_EQ(hot, 0);
         EXPECT_EQ(supersaturated, 0);
         EXPECT_GT(rated, PerKind * 9 / 10);
-        // Not converging is reported to the user, not hidden; it stays rare.
-        EXPECT_LT(unconverged, PerKind / 50);
+        // Not converging is reported to the user, not hidden; it stays rare
+        // (evaporators: 12 of 2000 before their limits were made continuous, 5 after).
+        EXPECT_LT(unconverged, PerKind / 200);
     }
 }
