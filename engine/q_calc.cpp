@@ -127,39 +127,49 @@ double HumRatioFromEnthalpy(double t, double h)
     return (h / 2.326 - 0.24 * a) / (1061 + 0.444 * a);
 }
 
-// Temperature of saturated air with enthalpy h (kJ/kg dry air), between lo and hi
-// (the saturated enthalpy rises with temperature), by regula falsi in the Illinois
-// form: a handful of saturation states instead of a bisection's sixty.
-double SaturationTempFromEnthalpy(double h, double lo, double hi)
+// Root of f between lo and hi, whose values fLo and fHi there have opposite signs:
+// regula falsi in the Illinois form (the value at an end that stays twice is
+// halved), until |f| < fTol or the bracket is narrower than xTol. A handful of
+// evaluations instead of a bisection's sixty.
+template <class F>
+double IllinoisRoot(const F& f, double lo, double hi, double fLo, double fHi, double xTol, double fTol, int maxIter)
 {
-    double fLo = MoistAirEnthalpy(lo, SatHumRatio(lo)) - h;
-    double fHi = MoistAirEnthalpy(hi, SatHumRatio(hi)) - h;
-    if (!(fLo < 0))
-        return lo;
-    if (!(fHi > 0))
-        return hi;
     int side = 0;
-    double t = lo;
-    for (int i = 0; i < 60 && hi - lo > 1e-7; ++i) {
-        t = (lo * fHi - hi * fLo) / (fHi - fLo);
-        const double f = MoistAirEnthalpy(t, SatHumRatio(t)) - h;
-        if (std::fabs(f) < 1e-9)
+    double x = lo;
+    for (int i = 0; i < maxIter && hi - lo > xTol; ++i) {
+        x = (lo * fHi - hi * fLo) / (fHi - fLo);
+        const double fx = f(x);
+        if (std::fabs(fx) < fTol)
             break;
-        if (f > 0) {
-            hi = t;
-            fHi = f;
+        if ((fx > 0) == (fHi > 0)) {
+            hi = x;
+            fHi = fx;
             if (side == 1)
                 fLo /= 2;
             side = 1;
         } else {
-            lo = t;
-            fLo = f;
+            lo = x;
+            fLo = fx;
             if (side == -1)
                 fHi /= 2;
             side = -1;
         }
     }
-    return t;
+    return x;
+}
+
+// Temperature of saturated air with enthalpy h (kJ/kg dry air), between lo and hi
+// (the saturated enthalpy rises with temperature).
+double SaturationTempFromEnthalpy(double h, double lo, double hi)
+{
+    const auto f = [h](double t) { return MoistAirEnthalpy(t, SatHumRatio(t)) - h; };
+    const double fLo = f(lo);
+    const double fHi = f(hi);
+    if (!(fLo < 0))
+        return lo;
+    if (!(fHi > 0))
+        return hi;
+    return IllinoisRoot(f, lo, hi, fLo, fHi, 1e-7, 1e-9, 60);
 }
 
 // Duties of a cooling coil whose surface is partly or wholly wet, W, the air
@@ -284,38 +294,16 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
             r.WetTotalDuty = -std::expm1(-(1 - dryShare) * uaAll / mMin) * mMin * (hX - hsFluidIn);
             break;
         }
-        // Regula falsi (Illinois) on the dry share.
-        double lo = 0;
-        double gLo = duties(lo);
-        if (!(gLo > 0)) {
+        // The dry share: the surface at the boundary falls as the share grows.
+        const double gWet = duties(0);
+        if (!(gWet > 0)) {
             dryShare = 0; // the surface is wet from the air inlet on
         } else {
-            double hi = 1;
-            double gHi = duties(hi);
-            if (!(gHi < 0)) {
+            const double gDry = duties(1);
+            if (!(gDry < 0))
                 dryShare = 1; // no part of the surface reaches the dew point
-            } else {
-                int side = 0;
-                for (int i = 0; i < 40; ++i) {
-                    dryShare = (lo * gHi - hi * gLo) / (gHi - gLo);
-                    const double g = duties(dryShare);
-                    if (std::fabs(g) < 1e-7 || hi - lo < 1e-9)
-                        break;
-                    if (g > 0) {
-                        lo = dryShare;
-                        gLo = g;
-                        if (side == 1)
-                            gHi /= 2;
-                        side = 1;
-                    } else {
-                        hi = dryShare;
-                        gHi = g;
-                        if (side == -1)
-                            gLo /= 2;
-                        side = -1;
-                    }
-                }
-            }
+            else
+                dryShare = IllinoisRoot(duties, 0, 1, gWet, gDry, 1e-9, 1e-7, 40);
         }
         duties(dryShare);
     }

@@ -4,6 +4,7 @@
 // balances its energy.
 #pragma once
 
+#include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
 #include "records.h"
@@ -204,6 +205,21 @@ inline void Next(TDraw& d, TKind kind)
         FluidRec.MassFlow = lo * FlowArea();
     if (g > hi)
         FluidRec.MassFlow = hi * FlowArea();
+}
+
+// What came of rating the coil in the records.
+enum class TOutcome { Rated, Refused, Fault, OutOfRange };
+
+inline TOutcome Rate()
+{
+    try {
+        const int result = RateCoil();
+        return result == 0 && CaseIsReal ? TOutcome::Rated : TOutcome::Refused;
+    } catch (const EPropertyRange&) {
+        return TOutcome::OutOfRange;
+    } catch (const ECalcFault&) {
+        return TOutcome::Fault;
+    }
 }
 
 } // namespace plausible

@@ -156,20 +156,12 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
             supersaturated = 0, tooMuch = 0, tooLittle = 0;
         for (int i = 0; i < PerKind; ++i) {
             plausible::Next(draw, kind);
-            int result;
-            try {
-                result = RateCoil();
-            } catch (const EPropertyRange&) {
-                ++outOfRange;
+            const plausible::TOutcome outcome = plausible::Rate();
+            outOfRange += outcome == plausible::TOutcome::OutOfRange;
+            faults += outcome == plausible::TOutcome::Fault;
+            refused += outcome == plausible::TOutcome::Refused;
+            if (outcome != plausible::TOutcome::Rated)
                 continue;
-            } catch (const ECalcFault&) {
-                ++faults;
-                continue;
-            }
-            if (result != 0 || !CaseIsReal) {
-                ++refused;
-                continue;
-            }
             ++rated;
             if (!RatingConverged) {
                 ++unconverged;

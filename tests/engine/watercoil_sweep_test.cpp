@@ -54,14 +54,9 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
         supersaturated = 0, saturatedBelowTangent = 0, bypassBelowTangent = 0, saturatedFog = 0;
     for (int i = 0; i < Coils; ++i) {
         plausible::Next(draw, plausible::TKind::ChilledWater);
-        int result;
-        try {
-            result = RateCoil();
-        } catch (const ECalcFault&) {
-            ++faults;
-            continue;
-        }
-        if (result != 0 || !CaseIsReal)
+        const plausible::TOutcome outcome = plausible::Rate();
+        faults += outcome == plausible::TOutcome::Fault || outcome == plausible::TOutcome::OutOfRange;
+        if (outcome != plausible::TOutcome::Rated)
             continue;
         ++rated;
         if (!AllFinite()) {
