@@ -632,10 +632,15 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double hoDry = air.OutsideHtc;
     const double finEfficiencyDry = air.FinEfficiency;
 
-    // 5. Dry or wet surface.
-    const bool wet = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
+    // 5. Dry or wet surface. The surface temperatures brought in decide the
+    // condensate film of the resistance chain (and an evaporator's wet share); a
+    // water coil's wet part is found by its own boundary (WetCoilDuties) wherever
+    // the entering dew point lies above the water, so that the turn from a dry to
+    // a wet coil does not hang on the last evaluation's surface temperatures.
+    const bool wetSurface = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
+    const bool wet = fluid.TwoPhase == 0 ? fluid.Direction == -1 && air.InletDewPoint > fluid.InletTemp : wetSurface;
     air.WetTotalDuty = 0;
-    if (wet) {
+    if (wetSurface) {
         if (air.SurfaceTempIn > air.InletDewPoint) {
             air.DryArea = coil.OutsideArea * (air.SurfaceTempIn - air.InletDewPoint)
                         / (air.SurfaceTempIn - air.SurfaceTempOut);

@@ -515,18 +515,20 @@ private slots:
         VerifyResultsShown();
     }
 
-    // A one-row chilled-water coil at a high face velocity whose iteration keeps
-    // swinging: warning 102 in the dialog and the notes, no results.
+    // A condenser whose iteration keeps swinging: warning 102 in the dialog and
+    // the notes, no results.
     void unconvergedRatingGives102()
     {
-        SetProcess(*Form, 0, 0);
-        Type(Form->AirFlowRate, "6000");
-        SetComboIndex(Form->RowNumber, 0);
-        SetComboIndex(Form->Circuting, 5);
-        Type(Form->TDryAir, "26.7");
+        SetProcess(*Form, 1, 2);
+        SetComboIndex(Form->Refrigerant, 3);
+        Type(Form->PRefrigerant, "1900000");
+        Type(Form->TRefrigerant, "60");
+        Type(Form->AirFlowRate, "3000");
+        SetComboIndex(Form->RowNumber, 1);
+        SetComboIndex(Form->Circuting, 0);
+        Type(Form->TDryAir, "25");
         Type(Form->TWetAir, "19.4");
-        Type(Form->TWater, "10");
-        Type(Form->WaterFlowRate, "1.048576");
+        Type(Form->RefrigerantFlowRate, "0.7688671875");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {

@@ -83,10 +83,18 @@ TEST(WetCoil, EnteringWetBulbSweep)
         ASSERT_EQ(RateCoil(), 0) << wetBulb;
         const TAirRec& a = AirRec;
         // Part of the surface below the entering dew point: the air leaves drier.
-        const bool wet = a.InletDewPoint > a.SurfaceTempOut;
+        // The coil finds its own dry/wet boundary: wet whenever the surface
+        // temperature at the air outlet lies below the dew point, never while the
+        // dew point lies below the water.
+        const bool wet = a.WetArea > 0;
         wetCount += wet;
+        if (a.InletDewPoint > a.SurfaceTempOut) {
+            EXPECT_TRUE(wet) << wetBulb;
+        }
+        if (a.InletDewPoint < FluidRec.InletTemp) {
+            EXPECT_FALSE(wet) << wetBulb;
+        }
         EXPECT_EQ(a.LatentLoad > 0, wet) << wetBulb;
-        EXPECT_EQ(a.WetArea > 0, wet) << wetBulb;
         EXPECT_NEAR(a.SensibleLoad + a.LatentLoad, a.TotalLoad, 1e-9 * a.TotalLoad) << wetBulb;
         EXPECT_GE(a.TotalLoad, previousTotal) << wetBulb;
         EXPECT_LE(a.SensibleHeatRatio, previousShr) << wetBulb;
