@@ -105,5 +105,5 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
     EXPECT_EQ(bypassBelowTangent, 0);
     EXPECT_GT(rated, Coils * 9 / 10);
     EXPECT_GT(belowTangent, wet / 5);
-    EXPECT_LT(unconverged, Coils / 100);
+    EXPECT_LT(unconverged, Coils / 200); // 187 before the boundary was solved, 0 after
 }
