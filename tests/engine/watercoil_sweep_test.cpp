@@ -51,7 +51,8 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
     constexpr int Coils = 2000;
     plausible::TDraw draw(4242);
     int rated = 0, faults = 0, nonFinite = 0, unconverged = 0, misses = 0, wet = 0, belowTangent = 0,
-        supersaturated = 0, saturatedBelowTangent = 0, bypassBelowTangent = 0, saturatedFog = 0;
+        supersaturated = 0, saturatedBelowTangent = 0, bypassBelowTangent = 0, saturatedFog = 0, partlyWet = 0,
+        belowDewPointAtBoundary = 0;
     for (int i = 0; i < Coils; ++i) {
         plausible::Next(draw, plausible::TKind::ChilledWater);
         const plausible::TOutcome outcome = plausible::Rate();
@@ -81,6 +82,13 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
         if (!(a.LatentLoad > 0))
             continue;
         ++wet;
+        // A partly wet coil: the dry part ends where the surface reaches the
+        // entering dew point, the air there still above it.
+        if (a.DryArea > 0) {
+            ++partlyWet;
+            const double tBoundary = a.InletDryBulb - a.DryDuty / (a.MoistCp * a.MassFlow);
+            belowDewPointAtBoundary += !(tBoundary > a.InletDewPoint);
+        }
         const bool saturated = !(rh < 1);
         const bool bypassInRange = a.BypassFactor > 0 && a.BypassFactor < 1;
         if (BelowTangentAtWaterInlet()) {
@@ -96,13 +104,16 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
               << " energy-balance misses, " << supersaturated << " supersaturated; " << wet << " wet, "
               << belowTangent << " of them below the tangent (" << saturatedBelowTangent << " saturated, "
               << bypassBelowTangent << " bypass factor outside (0, 1)), " << saturatedFog << " of "
-              << wet - belowTangent << " above it leave saturated\n";
+              << wet - belowTangent << " above it leave saturated; " << partlyWet << " partly wet ("
+              << belowDewPointAtBoundary << " with the air below its dew point at the boundary)\n";
     EXPECT_EQ(faults, 0);
     EXPECT_EQ(nonFinite, 0);
     EXPECT_EQ(misses, 0);
     EXPECT_EQ(supersaturated, 0);
     EXPECT_EQ(saturatedBelowTangent, 0);
     EXPECT_EQ(bypassBelowTangent, 0);
+    EXPECT_EQ(belowDewPointAtBoundary, 0);
+    EXPECT_GT(partlyWet, Coils / 20);
     EXPECT_GT(rated, Coils * 9 / 10);
     EXPECT_GT(belowTangent, wet / 5);
     EXPECT_LT(unconverged, Coils / 200); // 187 before the boundary was solved, 0 after
