@@ -5,14 +5,14 @@
 #include <cstring>
 #include <limits>
 
-TFluidRec FluidRec;
-TAirRec AirRec;
-TCoilRec CoilRec;
+thread_local TFluidRec FluidRec;
+thread_local TAirRec AirRec;
+thread_local TCoilRec CoilRec;
 
-int32_t ErrorCode = NoError;
-uint8_t FluidKind = 0;
-uint8_t HeatingMode = 0;
-bool CaseIsReal = false;
+thread_local int32_t ErrorCode = NoError;
+thread_local uint8_t FluidKind = 0;
+thread_local uint8_t HeatingMode = 0;
+thread_local bool CaseIsReal = false;
 
 const std::array<const char*, 8> FluidNames = {
     "", "Water", "Ethylen Glycol Solution", "Steam", "R-22", "R-407c", "R-134a", "R-410a"};

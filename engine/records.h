@@ -198,21 +198,21 @@ struct TCoilRec {
     uint16_t TubeMaterial; // Word 1..7; position in TubeMaterialNames
     int32_t  InsideTech; // Integer; tube inside surface: 0 smooth, 1 microfin
 };
-// The calculation records: one instance each for the whole process.
-extern TFluidRec FluidRec;
-extern TAirRec AirRec;
-extern TCoilRec CoilRec;
+// The calculation records: one instance each per thread (a design search rates on several).
+extern thread_local TFluidRec FluidRec;
+extern thread_local TAirRec AirRec;
+extern thread_local TCoilRec CoilRec;
 
 // Status of the last calculation: 123456 means no error; the engine writes
 // -3 (refrigerant flow too high) and -4 (too low). Callers reset it before a rating.
 constexpr int32_t NoError = 123456;
-extern int32_t ErrorCode;
+extern thread_local int32_t ErrorCode;
 // Tube-side kind chosen in the window: 0 water, 1 steam, 2 refrigerant.
-extern uint8_t FluidKind;
+extern thread_local uint8_t FluidKind;
 // 0 cooling, 1 heating.
-extern uint8_t HeatingMode;
+extern thread_local uint8_t HeatingMode;
 // The last coil rated has whole circuits.
-extern bool CaseIsReal;
+extern thread_local bool CaseIsReal;
 
 // Name lists. Lists indexed from 1 keep an empty entry 0 so that a record's
 // index can be used as it stands.
