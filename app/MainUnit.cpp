@@ -428,4 +428,5 @@ void TMainForm::ConnectHandlers()
     ConnectIllustrations();
     ConnectProcessHandlers();
     ConnectProjectFileHandlers();
+    ConnectDesignHandlers();
 }

@@ -144,3 +144,7 @@ TProjectRec ProjectRec;
 
 TSettingsRec SettingsRec;
 TSettingsFile SettingsFile;
+
+TDesignCriteria DesignCriteria;
+TDesignCase* DesignCases = nullptr;
+const std::array<uint8_t, 8> FinTypeToIndex = {0, 0, 1, 0, 2, 0, 3, 4};
