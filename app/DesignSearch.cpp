@@ -13,6 +13,7 @@
 int FoundCount = 0;
 double ErrLow = 0;
 double ErrHigh = 0;
+long DesignRatingsMade = 0;
 
 TCalcState TCalcState::Capture()
 {
@@ -132,6 +133,37 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     out.Whole = true;
 
     CaseIsReal = true;
+    // Every rating of the case starts from the case's inputs: a rating then
+    // depends on its coil length alone, and a length rated before need not be
+    // rated again (both ends of the bracket come back on every pass).
+    const TFluidRec fluid = FluidRec;
+    const TAirRec air = AirRec;
+    const TCoilRec coil = CoilRec;
+    struct TRated {
+        double Length;
+        TDesignCase Snapshot;
+    };
+    TRated rated[64];
+    int ratedCount = 0;
+    auto rate = [&](double length, TDesignCase& snapshot) {
+        if (run.Reuse)
+            for (int i = 0; i < ratedCount; ++i)
+                if (rated[i].Length == length) {
+                    snapshot = rated[i].Snapshot;
+                    return 0;
+                }
+        FluidRec = fluid;
+        AirRec = air;
+        CoilRec = coil;
+        CoilRec.TubeLength = length;
+        const int result = RateCoil();
+        ++ratings;
+        StoreCase(snapshot, 0);
+        if (run.Reuse && ratedCount < 64)
+            rated[ratedCount++] = {length, snapshot};
+        return result;
+    };
+
     double lo = bounds.Lmin;
     double hi = bounds.Lmax;
     double midError = 0;
@@ -141,14 +173,8 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     do {
         try {
             TDesignCase a, b, m;
-            CoilRec.TubeLength = lo;
-            RateCoil();
-            ++ratings;
-            StoreCase(a, 0);
-            CoilRec.TubeLength = hi;
-            RateCoil();
-            ++ratings;
-            StoreCase(b, 0);
+            rate(lo, a);
+            rate(hi, b);
 
             out.ErrLow = CriterionError(c, a);
             out.ErrLowSet = true;
@@ -161,10 +187,8 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
             if (bracketed) {
                 ErrorCode = NoError;
                 const double mid = (lo + hi) / 2;
-                CoilRec.TubeLength = mid;
-                midResult = RateCoil();
-                ++ratings;
-                StoreCase(m, 0);
+                // A new length: rated, and the records hold this rating.
+                midResult = rate(mid, m);
                 midError = CriterionError(c, m);
                 if (out.ErrLow * midError > 0)
                     lo = mid;
@@ -371,4 +395,5 @@ void RunDesignSearch(TDesignRun& run, const TDesignHooks& hooks)
 
     TCaseQueue queue(run, cases, bounds, hooks);
     queue.Run();
+    DesignRatingsMade = run.Ratings.load();
 }

@@ -24,6 +24,8 @@ extern int FoundCount;
 // case searched; they keep their values after the run.
 extern double ErrLow;
 extern double ErrHigh;
+// Ratings made by the last run (for the benchmark).
+extern long DesignRatingsMade;
 
 // What the copy of the inputs leaves in the calculation records, with the two
 // status globals the window sets: enough to rate on any thread.
@@ -60,6 +62,9 @@ struct TDesignRun {
     TCalcState Start;
     // Workers searching cases beside the caller; 0 searches every case on the caller's thread.
     int Workers = 0;
+    // A length already rated in the same case is not rated again (the outcome is
+    // the same bit for bit: every rating starts from the case's inputs).
+    bool Reuse = true;
     // Set by Cancel (or by the search itself after an answer No or a fault); tested before every case.
     std::atomic<bool>* Terminated = nullptr;
     // Capacity estimate of the plausibility questions, kW (filled by the search).

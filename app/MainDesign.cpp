@@ -194,7 +194,7 @@ void TMainForm::EndDesignSearch()
     // The search may be waiting in a hand-off to this thread: serve them until
     // it has ended (its termination handler runs here too), never block on it.
     while (DesignThread)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void TMainForm::DesignThreadTerminate()
