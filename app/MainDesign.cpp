@@ -168,6 +168,7 @@ void TMainForm::StartDesignRun()
     ProgressDlg->ProgressBar->setMaximum(FDesignCaseCount);
     ProgressDlg->show();
     DesignThread = new TCoilDesignThread(this, DesignCriteria, TCalcState::Capture(), DesignWorkers);
+    DesignThread->Run.Reuse = DesignReuse;
     connect(DesignThread, &QThread::finished, this, [this] { RunHandler([this] { DesignThreadTerminate(); }); });
     DesignThread->start();
     ByBFBtn->setEnabled(HeatingMode == 0);
@@ -190,6 +191,7 @@ void TMainForm::EndDesignSearch()
 {
     if (!DesignThread)
         return;
+    FLeaving = true;
     CancelDesignSearch();
     // The search may be waiting in a hand-off to this thread: serve them until
     // it has ended (its termination handler runs here too), never block on it.
@@ -215,10 +217,13 @@ void TMainForm::DesignThreadTerminate()
         delete ProgressDlg;
         ProgressDlg = nullptr;
     };
+    // A window that closes reports nothing more.
+    const bool quiet = FLeaving || FCloseAfterSearch;
     if (!CaseIsReal) {
         releaseProgress();
         setEnabled(true);
-        MessageDlg(QStringLiteral("[Error 607] You do not select any real case. Please check these "
+        if (!quiet)
+            MessageDlg(QStringLiteral("[Error 607] You do not select any real case. Please check these "
                                   "parameters:\nNo. of rows, Tube in Face and Circuting."),
                    TMsgDlgType::Error);
     } else if (FoundCount >= 1) {
@@ -235,7 +240,8 @@ void TMainForm::DesignThreadTerminate()
         releaseProgress();
         setEnabled(true);
         const bool low = ErrLow > 0;
-        MessageDlg(QStringLiteral("Any case was not found in API-410 standard range. You moust modify some "
+        if (!quiet)
+            MessageDlg(QStringLiteral("Any case was not found in API-410 standard range. You moust modify some "
                                   "parameters as follow:\r1- ")
                        + (low ? QStringLiteral("Increase") : QStringLiteral("Decrease"))
                        + QStringLiteral(" the air flow rate and coil area\r2- ")

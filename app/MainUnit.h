@@ -539,6 +539,8 @@ public:
     void SaveAsRateBtnClick();
     // Workers of a search (the number of processors; tests set 0 for the sequential search).
     int DesignWorkers = 0;
+    // A length already rated in a case is not rated again (the benchmark switches it off).
+    bool DesignReuse = true;
 
 protected:
     bool event(QEvent* event) override;
@@ -568,6 +570,8 @@ private:
 
     bool FShown = false;
     bool FCloseAfterSearch = false;
+    // The window is being destroyed.
+    bool FLeaving = false;
     void ShowCriterionTarget(QRadioButton* clicked);
     void ShowFinTypePages(bool shown);
     void SortDesignList(double TDesignCase::*key);

@@ -3,8 +3,9 @@
 // command of an offscreen window, the search thread with its workers and its
 // hand-offs, the progress dialog. For each of the four sample coils of the
 // engine benchmark, with a leaving-air target that many combinations reach.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/design_bench [repetitions] [workers]
-// (workers: 0 searches every case on the search thread; default one per processor).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/design_bench [repetitions] [workers] [reuse]
+// (workers: 0 searches every case on the search thread, default one per processor;
+// reuse 0 rates both ends of the bracket again on every pass, as the plain search).
 #include "DesignSearch.h"
 #include "ThreadUnit.h"
 #include "design_inputs.h"
@@ -22,17 +23,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 3;
     const int workers = argc > 2 ? std::atoi(argv[2]) : DesignWorkerCount();
+    const bool reuse = argc > 3 ? std::atoi(argv[3]) != 0 : true;
     // Every question of the search is answered Yes.
     SetMessageDlgHandler([](const QString&, TMsgDlgType, QMessageBox::StandardButtons buttons) {
         return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
 
-    std::printf("design search, 3600 combinations, %d worker(s)\n", workers);
+    std::printf("design search, 3600 combinations, %d worker(s), lengths rated before %s\n", workers,
+                reuse ? "reused" : "rated again");
     for (int coil = design::scChilledWater; coil <= design::scR22Condenser; ++coil) {
         TTestWindow window;
         window.NewProject(1);
         TMainForm& form = *window.Form;
         form.DesignWorkers = workers;
+        form.DesignReuse = reuse;
         design::TypeSampleCoil(form, static_cast<design::TSampleCoil>(coil));
         design::TickAll(form);
         for (int run = 0; run < repetitions; ++run) {

@@ -526,6 +526,32 @@ private slots:
         QCOMPARE(search.Progress, 1);
     }
 
+    // A rating that faults (fins of no thickness) stops the search with the
+    // design error; the case is not judged, and no case is listed.
+    void faultDuringTheSearch()
+    {
+        TMessages messages;
+        TDesignWindow w;
+        w.ChilledWater();
+        rating::TypeCombo(w.Form->DesFinThk, "0");
+        w.Lists({"Plain", "Herringbone Wavy"}, {4}, {"Full "}, {"2", "4"});
+        TPlainSearch search(*w.Form);
+        search.Search(0, true);
+        QCOMPARE(search.Asked, QList<int>{akDesignError});
+        QCOMPARE(search.Progress, 1);
+        QCOMPARE(FoundCount, 0);
+        QVERIFY(search.Terminated);
+
+        w.Form->DesignWorkers = 3;
+        w.Run();
+        QCOMPARE(messages.Texts.size(), 2);
+        QCOMPARE(messages.Texts[0],
+                 QStringLiteral("An error occured while design process.Please checkyour data and try again."));
+        QVERIFY(messages.Texts[1].startsWith("Any case was not found"));
+        QVERIFY(w.Form->isEnabled());
+        QVERIFY(!ProgressDlg);
+    }
+
     // A refrigerant coil whose capacity target is below what the fluid gives:
     // the question names both capacities; No ends the run with no case and the
     // advice instead of message 607, Yes goes on with the same cases.
@@ -849,6 +875,22 @@ private slots:
         QCOMPARE(AirRec.TotalLoad, previewed.TotalLoad);
         QCOMPARE(AirRec.OutletDryBulb, previewed.OutletDryBulb);
         QVERIFY(std::fabs(AirRec.TotalLoad / 1000 - DesignCases[1].Capacity) < 0.01 * DesignCases[1].Capacity);
+
+        // Enter and a double click preview the selected case too.
+        w.Form->ResultGrid->selectRow(2);
+        ClearCalcRecords();
+        QTest::keyClick(w.Form->ResultGrid, Qt::Key_Return);
+        QCOMPARE(CoilRec.TubeLength, DesignCases[0].TubeLength);
+        w.Form->ResultGrid->selectRow(3);
+        ClearCalcRecords();
+        emit w.Form->ResultGrid->cellDoubleClicked(3, 1);
+        QCOMPARE(CoilRec.TubeLength, DesignCases[1].TubeLength);
+        // Nothing is chosen above the cases.
+        w.Form->ResultGrid->clearSelection();
+        w.Form->ResultGrid->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+        ClearCalcRecords();
+        w.Form->ResultListPreviwBtnClick();
+        QCOMPARE(CoilRec.TubeLength, 0.0);
         PreviewForm = nullptr;
     }
 
@@ -869,6 +911,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.Form->isVisible(), 60000);
         QVERIFY(!DesignThread);
         QVERIFY(!ProgressDlg);
+        // Leaving, the window reports no outcome of the cancelled search.
+        for (const QString& text : messages.Texts)
+            QVERIFY2(!text.startsWith("Any case") && !text.startsWith("[Error 607]"), qPrintable(text));
     }
 
     void destroyedDuringASearch()
