@@ -433,6 +433,33 @@ private slots:
                      qPrintable(QStringLiteral("case %1").arg(i)));
     }
 
+    // A listed case does not depend on the cases searched before it: each case
+    // starts from the window's inputs (the wet-surface friction factor, which a
+    // rating only ever raises, does not pass from one case to the next).
+    void caseDoesNotDependOnEarlierCases()
+    {
+        TDesignWindow w;
+        design::TypeSampleCoil(*w.Form, design::scChilledWater);
+        const QStringList rows = {"1", "2", "3", "4", "6", "8"};
+        w.Lists({"Plain"}, {0}, {"Full "}, rows);
+        TPlainSearch all(*w.Form);
+        all.Search(0, true);
+        QVERIFY(FoundCount >= 3);
+        // Every case listed, searched alone.
+        for (int i = 0; i < FoundCount; ++i) {
+            const TDesignCase listed = all.Cases[static_cast<std::size_t>(i)];
+            w.Lists({"Plain"}, {0}, {"Full "}, {QString::number(listed.Rows)});
+            TPlainSearch alone(*w.Form);
+            alone.Search(0, true);
+            QCOMPARE(FoundCount, 1);
+            QVERIFY2(SameCase(alone.Cases[0], listed), qPrintable(QString::number(listed.Rows)));
+            w.Lists({"Plain"}, {0}, {"Full "}, rows);
+            FoundCount = static_cast<int>(std::count_if(all.Cases.begin(), all.Cases.end(), [](const TDesignCase& c) {
+                return c.Mark == DesignCaseMark;
+            }));
+        }
+    }
+
     // Rows whose tubes do not make whole circuits are skipped without a progress
     // step; the rating refuses the others (10 / 4 is not whole), and the search
     // ends with CaseIsReal false.
