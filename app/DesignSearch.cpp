@@ -203,7 +203,9 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     } while (bracketed && std::fabs(lo - hi) >= MinBracket && std::fabs(midError) > tolerance);
 
     out.CaseIsReal = CaseIsReal;
-    out.Accepted = !out.Fault && bracketed && AirRec.PressureDrop <= c.AllowAirPD
+    // A coil the rating refused (not whole circuits) was never rated: its
+    // records hold the inputs alone, whatever its error says.
+    out.Accepted = !out.Fault && CaseIsReal && bracketed && AirRec.PressureDrop <= c.AllowAirPD
                 && FluidRec.PressureDrop <= c.AllowFluidPD && midResult == 0 && AirRec.ApparatusDewPoint > -100
                 && ErrorCode == NoError;
     if (out.Accepted)

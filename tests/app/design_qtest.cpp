@@ -475,6 +475,13 @@ private slots:
         QCOMPARE(search.Progress, 2);
         QCOMPARE(FoundCount, 0);
         QVERIFY(!search.Run.CaseIsReal);
+        // A refused coil is not listed even when its (unrated) records meet the target.
+        Type(w.Form->DesTAir, "0");
+        TPlainSearch zero(*w.Form);
+        zero.Search(0, true);
+        QCOMPARE(FoundCount, 0);
+        QCOMPARE(ErrLow, 0.0);
+        Type(w.Form->DesTAir, "20");
 
         TMessages messages;
         w.Run();
@@ -761,9 +768,15 @@ private slots:
             QVERIFY(DesignCases[i].FluidPressureDrop > 0);
             QVERIFY(std::fabs(DesignCases[i].OutletAirT - 38) <= DesignCriteria.TTolerance + 0.5);
         }
-        QTest::mouseClick(w.Form->ByVolumeBtn, Qt::LeftButton);
-        for (int i = 1; i < n; ++i)
-            QVERIFY(DesignCases[i - 1].Volume <= DesignCases[i].Volume);
+        const std::pair<QToolButton*, double TDesignCase::*> sorts[] = {{w.Form->ByAreaBtn, &TDesignCase::Area},
+                                                                        {w.Form->ByErrorBtn, &TDesignCase::Error},
+                                                                        {w.Form->ByVolumeBtn, &TDesignCase::Volume}};
+        for (const auto& sort : sorts) {
+            QTest::mouseClick(sort.first, Qt::LeftButton);
+            for (int i = 1; i < n; ++i)
+                QVERIFY(DesignCases[i - 1].*sort.second <= DesignCases[i].*sort.second);
+            QCOMPARE(w.Cell(n + 1, 5), QString::fromStdString(FormatValue(DesignCases[n - 1].TubeLength)));
+        }
 
         // A change of output units fills the list again in the new units.
         const QString metres = w.Cell(2, 5);
