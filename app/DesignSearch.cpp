@@ -145,8 +145,8 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     };
     TRated rated[64];
     int ratedCount = 0;
-    auto rate = [&](double length, TDesignCase& snapshot) {
-        if (run.Reuse)
+    auto rate = [&](double length, TDesignCase& snapshot, bool reuse) {
+        if (reuse && run.Reuse)
             for (int i = 0; i < ratedCount; ++i)
                 if (rated[i].Length == length) {
                     snapshot = rated[i].Snapshot;
@@ -173,8 +173,8 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     do {
         try {
             TDesignCase a, b, m;
-            rate(lo, a);
-            rate(hi, b);
+            rate(lo, a, true);
+            rate(hi, b, true);
 
             out.ErrLow = CriterionError(c, a);
             out.ErrLowSet = true;
@@ -187,8 +187,8 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
             if (bracketed) {
                 ErrorCode = NoError;
                 const double mid = (lo + hi) / 2;
-                // A new length: rated, and the records hold this rating.
-                midResult = rate(mid, m);
+                // Always rated: acceptance reads the records of this rating.
+                midResult = rate(mid, m, false);
                 midError = CriterionError(c, m);
                 if (out.ErrLow * midError > 0)
                     lo = mid;
@@ -356,6 +356,8 @@ private:
 void RunDesignSearch(TDesignRun& run, const TDesignHooks& hooks)
 {
     const TDesignCriteria& c = run.Criteria;
+    if (!DesignCases)
+        return;
     run.Start.Restore();
 
     // 1-2. Length bounds: the largest face velocity (800 ft/min cooling, 1500
