@@ -92,11 +92,16 @@ void TCoilDesignThread::UpdateProgress()
     if (FCaseNo % 4 != 0)
         return;
     // A monotonic clock: the elapsed time never runs backwards (across midnight included).
-    const double now = static_cast<double>(FClock.elapsed()) + 1;
+    ProgressDlg->TimeLabel->setText(ProgressTimeText(FClock.elapsed(), FCaseNo, m));
+}
+
+QString ProgressTimeText(qint64 elapsedMs, int caseNo, int caseCount)
+{
+    const double now = static_cast<double>(elapsedMs) + 1;
     const long long e = static_cast<long long>(std::trunc(now / 1000));
-    const double rate = FCaseNo / now;
-    const long long r = static_cast<long long>(std::trunc((m - FCaseNo) / rate / 1000));
-    ProgressDlg->TimeLabel->setText(QStringLiteral("%1:%2 / %3:%4").arg(e / 60).arg(e % 60).arg(r / 60).arg(r % 60));
+    const double rate = caseNo / now;
+    const long long r = static_cast<long long>(std::trunc((caseCount - caseNo) / rate / 1000));
+    return QStringLiteral("%1:%2 / %3:%4").arg(e / 60).arg(e % 60).arg(r / 60).arg(r % 60);
 }
 
 void TCoilDesignThread::AskUser()

@@ -51,5 +51,10 @@ private:
 // The running design search; nullptr when none runs.
 extern TCoilDesignThread* DesignThread;
 
+// The time label of the progress dialog: elapsed and estimated remaining time
+// as minutes:seconds without leading zeros ("1:5 / 0:42"), from the milliseconds
+// since the search began (plus one) and the cases searched of all.
+QString ProgressTimeText(qint64 elapsedMs, int caseNo, int caseCount);
+
 // Workers for a search on this machine: one per processor the program may use.
 int DesignWorkerCount();

@@ -657,6 +657,26 @@ private slots:
         QCOMPARE(search.Cases[static_cast<std::size_t>(FoundCount)].Mark, 0);
     }
 
+    void progressTimeLabel_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<int>("caseNo");
+        QTest::addColumn<int>("caseCount");
+        QTest::addColumn<QString>("text");
+        // 65 s for 100 of 400 cases: 195 s to go.
+        QTest::newRow("minute and five seconds") << qint64(64999) << 100 << 400 << "1:5 / 3:15";
+        QTest::newRow("start") << qint64(0) << 4 << 3600 << "0:0 / 0:0";
+        QTest::newRow("last case") << qint64(1999) << 3600 << 3600 << "0:2 / 0:0";
+    }
+    void progressTimeLabel()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(int, caseNo);
+        QFETCH(int, caseCount);
+        QFETCH(QString, text);
+        QCOMPARE(ProgressTimeText(elapsedMs, caseNo, caseCount), text);
+    }
+
     // Through the window: Cancel (or Escape) in the progress dialog lists the
     // cases accepted so far.
     void cancelFromTheProgressDialog()
