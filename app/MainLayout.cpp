@@ -2,7 +2,11 @@
 // table of controls per page. Positions come from Qt layouts only.
 #include "MainUnit.h"
 
+#include "CalculatorPage.h"
+#include "ConverterPage.h"
 #include "NumEdit.h"
+#include "PsychrometricPage.h"
+#include "RefrigerantPage.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
 #include "widgets/formbuilder.h"
@@ -23,7 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -87,7 +93,7 @@ const char* const CircutingItems = "Double |One and one Half|Full |Three Quarter
 const TField RateBundleFields[] = {
     {"RowNumber", K::List, "No. of rows", "1|2|3|4|5|6|7|8", ueNone, 0, 3, nullptr},
     {"Circuting", K::List, "Circuting", CircutingItems, ueNone, 0, 2, nullptr},
-    {"UserCircuting", K::Num, "Tubes per circuit", nullptr, ueNone, 0, 0, "1"},
+    {"UserCircuting", K::Num, "Number of circuits", nullptr, ueNone, 0, 0, "1"},
     {"TubeInFace", K::Num, "Tube in face", nullptr, ueNone, 5, 16, "12", 6, 200},
     {"LCoil", K::Num, "Coil length", nullptr, ueLength, 7, 17, "1"},
     {"InletDia", K::Num, "Inlet header dia.", nullptr, ueNozzle, 5, 18, "75"},
@@ -341,7 +347,13 @@ void TMainForm::BuildWindow()
     outer->setContentsMargins(2, 2, 2, 0);
     outer->setSpacing(3);
 
-    auto* work = new QWidget(central);
+    // Splitters share the window out: the pages (with their buttons) beside the
+    // summary, and above the tools. The pages are favoured (BalancePanels).
+    MainSplitter = new QSplitter(Qt::Horizontal, central);
+    MainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+    PageSplitter = new QSplitter(Qt::Vertical, MainSplitter);
+    PageSplitter->setObjectName(QStringLiteral("PageSplitter"));
+    auto* work = new QWidget(PageSplitter);
     auto* workLayout = new QVBoxLayout(work);
     workLayout->setContentsMargins(0, 0, 0, 0);
     workLayout->setSpacing(2);
@@ -365,10 +377,19 @@ void TMainForm::BuildWindow()
     pagesRow->addWidget(PageControl, 1);
     workLayout->addLayout(pagesRow, 1);
     workLayout->addWidget(BuildBtnPanel());
-    workLayout->addWidget(BuildToolsPanel());
-
-    outer->addWidget(work, 1);
-    outer->addWidget(BuildSummaryPanel());
+    PageSplitter->addWidget(work);
+    PageSplitter->addWidget(BuildToolsPanel());
+    MainSplitter->addWidget(PageSplitter);
+    MainSplitter->addWidget(BuildSummaryPanel());
+    for (QSplitter* splitter : {MainSplitter, PageSplitter}) {
+        // Extra room goes to the pages; no part can be dragged out of sight
+        // (the View menu shows and hides them).
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 0);
+        splitter->setChildrenCollapsible(false);
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { FPanelsSetByUser = true; });
+    }
+    outer->addWidget(MainSplitter);
 
     BuildGeneralPage();
     BuildProcessPage();
@@ -541,7 +562,7 @@ QWidget* TMainForm::BuildSummaryPanel()
 {
     SummaryPanel = new QWidget(this);
     SummaryPanel->setObjectName(QStringLiteral("SummaryPanel"));
-    SummaryPanel->setFixedWidth(190);
+    SummaryPanel->setMinimumWidth(100);
     auto* column = new QVBoxLayout(SummaryPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
@@ -559,6 +580,11 @@ QWidget* TMainForm::BuildSummaryPanel()
     mono.setFamily(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     Summary->setFont(mono);
+    // A horizontal scroll bar only when a line of text is cut, never for the
+    // rules alone (FitSummaryScrollBar).
+    Summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(Summary, &QPlainTextEdit::textChanged, this, [this] { FitSummaryScrollBar(); });
+    Summary->installEventFilter(this);
     // The fixed lines; the others are written from the inputs.
     const QString rule(58, QLatin1Char('-'));
     QStringList lines;
@@ -647,41 +673,16 @@ QWidget* TMainForm::BuildToolsPanel()
         ToolsPageControl->SetTabVisible(static_cast<int>(i), false);
     }
     row->addWidget(ToolsPageControl, 1);
-    ToolsPanel->setFixedHeight(150);
+    BuildWarningsSheet();
 
-    // The calculator's display: a number that may be dragged onto an input.
-    auto* calculator = new QGridLayout(CalculatorSheet);
-    calculator->setContentsMargins(4, 4, 4, 4);
-    Display = new QLabel(QStringLiteral("0"), CalculatorSheet);
-    Display->setObjectName(QStringLiteral("Display"));
-    Display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Display->setAutoFillBackground(true);
-    Display->setFrameShape(QFrame::Panel);
-    Display->setFrameShadow(QFrame::Sunken);
-    Display->setMinimumHeight(24);
-    QPalette yellow = Display->palette();
-    yellow.setColor(QPalette::Window, Qt::yellow);
-    yellow.setColor(QPalette::WindowText, Qt::black);
-    Display->setPalette(yellow);
-    QFont bold = Display->font();
-    bold.setBold(true);
-    Display->setFont(bold);
-    SetTag(Display, 12345);
-    SetHint(Display, QStringLiteral("You can drag this number and drop on desired place"));
-    calculator->addWidget(Display, 0, 0, 1, 4);
-    calculator->setRowStretch(1, 1);
-
-    // The converter's result, also a source of numbers to drag.
-    auto* conversion = new QGridLayout(ConversionSheet);
-    conversion->setContentsMargins(4, 4, 4, 4);
-    TargetNum = new QLineEdit(QStringLiteral("0"), ConversionSheet);
-    TargetNum->setObjectName(QStringLiteral("TargetNum"));
-    TargetNum->setReadOnly(true);
-    SetHint(TargetNum, QStringLiteral("You can drag this number and drop on desired place"));
-    conversion->addWidget(new QLabel(QStringLiteral("="), ConversionSheet), 0, 0);
-    conversion->addWidget(TargetNum, 0, 1);
-    conversion->setRowStretch(1, 1);
-    conversion->setColumnStretch(1, 1);
+    // The tool pages, each built by its own class on its sheet (scrolling
+    // where the panel is smaller than the page).
+    Calculator = new TCalculatorPage(*this, ScrollContent(CalculatorSheet));
+    Converter = new TConverterPage(*this, ScrollContent(ConversionSheet));
+    Psychrometric = new TPsychrometricPage(*this, ScrollContent(CurveSheet));
+    RefrigerantData = new TRefrigerantPage(*this, ScrollContent(PropertySheet));
+    Display = Calculator->Display;
+    TargetNum = Converter->TargetNum;
     return ToolsPanel;
 }
 
@@ -871,7 +872,8 @@ void TMainForm::BuildResultPages()
     for (QWidget* page : {ResultSheet1, ResultSheet2}) {
         QWidget* content = ScrollContent(page);
         content->setObjectName(page->objectName() + QStringLiteral("Content"));
-        new QGridLayout(content);
+        auto* grid = new QGridLayout(content);
+        grid->setContentsMargins(4, 2, 4, 2);
     }
     BuildResultLayout();
 }
@@ -989,6 +991,92 @@ void TMainForm::BuildDesignListPage()
         *buttons[i].first = button;
     }
     column->addLayout(buttonRow);
+}
+
+// ---- Sharing the window out ------------------------------------------------------------
+
+namespace {
+
+// The width of the widest content among the pages, with room for
+// a vertical scroll bar: what the pages need to show without scrolling across.
+int PagesContentWidth(const QList<QWidget*>& pages)
+{
+    int width = 0;
+    for (const QWidget* page : pages)
+        if (auto* scroll = page->findChild<QScrollArea*>())
+            if (scroll->widget())
+                width = std::max(width, scroll->widget()->minimumSizeHint().width()
+                                            + scroll->verticalScrollBar()->sizeHint().width()
+                                            + 2 * scroll->frameWidth());
+    return width;
+}
+
+// The longest line the summary writes ("Tube: 15.875 mm ,Stainless Steel
+// 304,304L" and the like), in characters.
+constexpr int SummaryLineChars = 44;
+
+} // namespace
+
+void TMainForm::BalancePanels()
+{
+    if (FPanelsSetByUser)
+        return;
+    // Across: the pages take what the widest page of the project's sequence
+    // needs; the summary has the rest, up to the width of its longest line, and
+    // the pages anything beyond.
+    const int across = MainSplitter->width() - MainSplitter->handleWidth();
+    int pagesWidth = across;
+    if (across > 0 && SummaryPanel->isVisible()) {
+        const QList<QWidget*> pages =
+            IsDesignProject()
+                ? QList<QWidget*>{GeneralTab, ProcessTab, TubeTab, FinTab, CreteriaSheet, DesignListSheet}
+                : QList<QWidget*>{GeneralTab, ProcessTab, TubeTab, FinTab, ResultSheet1, ResultSheet2};
+        const QFontMetrics metrics(Summary->font());
+        const int summaryWants = metrics.horizontalAdvance(QString(SummaryLineChars, QLatin1Char('M')))
+                                 + 2 * (Summary->frameWidth() + qRound(Summary->document()->documentMargin()))
+                                 + Summary->verticalScrollBar()->sizeHint().width();
+        const int pagesNeed = ControlPanel->width() + PagesContentWidth(pages) + 8;
+        const int summary = std::max(SummaryPanel->minimumWidth(), std::min(summaryWants, across - pagesNeed));
+        MainSplitter->setSizes({across - summary, summary});
+        pagesWidth = across - summary;
+    }
+    // Down: the tools panel keeps its usual height when the pages can spare it,
+    // else only what it needs; the result pages are to show whole at the width
+    // they get.
+    const int down = PageSplitter->height() - PageSplitter->handleWidth();
+    if (down > 0 && ToolsPanel->isVisible()) {
+        const int pageWidth = pagesWidth - ControlPanel->width() - 8;
+        int resultsNeed = 0;
+        for (QWidget* page : {ResultSheet1, ResultSheet2}) {
+            auto* scroll = page->findChild<QScrollArea*>();
+            auto* columns = page->findChild<TColumns*>();
+            if (!scroll || !columns || !scroll->widget()->layout())
+                continue;
+            const QMargins margins = scroll->widget()->layout()->contentsMargins();
+            resultsNeed = std::max(resultsNeed, columns->HeightAt(pageWidth - margins.left() - margins.right())
+                                                    + margins.top() + margins.bottom()
+                                                    + 2 * scroll->frameWidth());
+        }
+        const int pagesNeed = resultsNeed + BtnPanel->sizeHint().height() + 2;
+        const int toolsMin = ToolsPanel->minimumSizeHint().height();
+        const int tools = std::max(toolsMin, std::min(std::max(toolsMin, 150), down - pagesNeed));
+        PageSplitter->setSizes({down - tools, tools});
+    }
+}
+
+void TMainForm::FitSummaryScrollBar()
+{
+    // Rules (lines of "-" or "=") may run past the edge; text may not.
+    const QFontMetrics metrics(Summary->font());
+    int widest = 0;
+    for (const QString& line : Summary->Lines()) {
+        const QString body = line.trimmed();
+        if (body.count(QLatin1Char('-')) == body.size() || body.count(QLatin1Char('=')) == body.size())
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int room = Summary->viewport()->width() - 2 * qRound(Summary->document()->documentMargin());
+    Summary->setHorizontalScrollBarPolicy(widest > room ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 // ---- Members bound to the controls built from the tables -----------------------------

@@ -94,8 +94,11 @@ void TMainForm::TubeSideProcessClick()
     }
     MicroFinDimBox->setVisible(TubeInsideTech->currentIndex() == 1);
 
-    FSummaryLine = 6;
-    UpdateSummaryLine();
+    // The fluid line follows the fluid, then the fluid inlet line.
+    for (int line : {3, 6}) {
+        FSummaryLine = line;
+        UpdateSummaryLine();
+    }
     CheckWarnings();
 }
 
@@ -111,8 +114,10 @@ void TMainForm::RefrigerantChange()
         emit selected->activated(index); // runs its change handler
     }
     ToolsPageControl->SetActivePageIndex(tpProperty);
-    FSummaryLine = 6;
-    UpdateSummaryLine();
+    for (int line : {3, 6}) {
+        FSummaryLine = line;
+        UpdateSummaryLine();
+    }
 }
 
 void TMainForm::TubeMaterialChange()
@@ -152,6 +157,13 @@ void TMainForm::CircutingChange()
     SetFieldVisible(UserCircuting, Circuting->currentIndex() == UserDefinedCircuiting);
     FSummaryLine = 15;
     UpdateSummaryLine();
+}
+
+void TMainForm::ShowChosenFinSheet()
+{
+    // A design project chooses its fin types in a list; its sheets show by tab.
+    if (!IsDesignProject())
+        FinPageControl->SetActivePageIndex(FinType->currentIndex());
 }
 
 void TMainForm::FinTypeChange()
@@ -229,6 +241,9 @@ void TMainForm::ConnectProcessHandlers()
     };
     for (const auto& [combo, handler] : choices)
         OnComboChange(combo, this, [this, handler = handler] { (this->*handler)(); });
+    // The fin sheet follows the list on every path that sets it (New, Open,
+    // the user).
+    OnComboChoice(FinType, this, [this] { ShowChosenFinSheet(); });
 
     for (TNumEdit* edit : {TDryAir, TWetAir, TWater, TSteam, Altitude, TubePt, TubePl, TubeInFace, DesTubeInFace,
                            LCoil, InletDia, OutletDia, UserCircuting, DesUserCircuting})

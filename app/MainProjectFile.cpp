@@ -622,22 +622,6 @@ bool WriteProject(const QString& fileName)
     return WriteProjectFile(fileName, file);
 }
 
-// The warnings page as after a new start: no warning, the lamp dark.
-void ResetWarningsPage(TMainForm& form)
-{
-    if (auto* warnings = form.findChild<TMemo*>(QStringLiteral("Warnings")))
-        warnings->SetLines({QStringLiteral("There is no warning message.")});
-    if (auto* count = form.findChild<QLabel*>(QStringLiteral("NoOfWarning")))
-        count->setText(QStringLiteral("0 Warning"));
-    form.LEDTimer->stop();
-    if (auto* lamp = form.findChild<QWidget*>(QStringLiteral("LED"))) {
-        QPalette dark = lamp->palette();
-        dark.setColor(QPalette::Window, QColor(128, 0, 0));
-        dark.setColor(QPalette::Button, QColor(128, 0, 0));
-        lamp->setPalette(dark);
-    }
-}
-
 } // namespace
 
 void TMainForm::OpenCmdClick()
@@ -703,7 +687,7 @@ void TMainForm::OpenCmdClick()
     PressSideButton(GeneralBtn);
     EnablePageButtons();
     // 12. No warnings until an input changes.
-    ResetWarningsPage(*this);
+    ResetWarnings();
     // 13-14.
     setWindowTitle(Caption(FFileName)
                    + (ProjectRec.ProjectMode == 0 ? QStringLiteral(" /Rating") : QStringLiteral(" /Design")));

@@ -4,6 +4,7 @@
 // FormatValue. A value that does not apply to the process shows "N/A".
 #include "MainUnit.h"
 
+#include "OutputValues.h"
 #include "prop.h"
 #include "records.h"
 #include "widgets/formbuilder.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-using LD = long double;
-
 QString Text(double x)
 {
-    return QString::fromStdString(FormatValue(x));
+    return ValueText(x);
 }
 
 // Two values as one text, "25/13.61".
@@ -27,26 +26,10 @@ QString Pair(double a, double b)
     return Text(a) + QLatin1Char('/') + Text(b);
 }
 
-double Out(double base, int slot)
-{
-    return static_cast<double>(static_cast<LD>(base) / OutFactors[slot]);
-}
-
-double OutTemperature(double celsius)
-{
-    return static_cast<double>((static_cast<LD>(celsius) - OutFactors[ufTempOffset]) / OutFactors[ufTemperature]);
-}
-
-// W to the heat-load unit, whose base is the kilowatt.
-double OutHeat(double watts)
-{
-    return static_cast<double>(static_cast<LD>(watts) / (1000.0L * OutFactors[ufHeat]));
-}
-
 // Cubic feet per minute to the air-flow unit, whose base is the cubic metre per hour.
 double OutAirFlow(double cfm)
 {
-    return static_cast<double>(static_cast<LD>(cfm) / (0.58857459L * OutFactors[ufVolumeFlow]));
+    return static_cast<double>(static_cast<long double>(cfm) / (0.58857459L * OutFactors[ufVolumeFlow]));
 }
 
 QString Unit(int entry)
@@ -80,8 +63,8 @@ void TMainForm::ShowRatingResults()
     rAirHumidity->setText(cooling ? Pair(100 * air.InletRelHum, 100 * air.OutletRelHum) : NA);
     rWetArea->setText(cooling ? Text(100 * air.WetArea / coil.OutsideArea) : NA);
     rBypassFactor->setText(cooling ? Text(air.BypassFactor) : NA);
-    rFaceVelocity->setText(Text(Out(air.FaceVelocity, ufVelocity)));
-    rAirDP->setText(Text(Out(air.PressureDrop, ufPD)));
+    rFaceVelocity->setText(Text(OutValue(air.FaceVelocity, ufVelocity)));
+    rAirDP->setText(Text(OutValue(air.PressureDrop, ufPD)));
     rTDryAir->setText(Pair(OutTemperature(air.InletDryBulb), OutTemperature(air.OutletDryBulb)));
     rAirFlowRate->setText(Text(OutAirFlow(air.VolumeFlowCfm)));
     rQFactor->setText(Text(air.QFactor));
@@ -91,18 +74,18 @@ void TMainForm::ShowRatingResults()
     if (water) {
         rTsatRef->setText(NA);
         rLatentHeat->setText(NA);
-        rRefVelocity->setText(Text(Out(0.3048 * fluid.VelocityFps, ufVelocity)));
+        rRefVelocity->setText(Text(OutValue(0.3048 * fluid.VelocityFps, ufVelocity)));
     } else {
         rTsatRef->setText(Text(OutTemperature(fluid.SatTemp)));
         // Latent heat taken up (evaporator) or given off (condenser, steam) per kg.
         const double hfg = RefHfg(fluid, fluid.SatTemp);
         const double latent = cooling ? hfg * (fluid.OutletQuality - fluid.InletQuality)
                                       : hfg * (1 - fluid.InletQuality);
-        rLatentHeat->setText(Text(Out(latent, ufLatent)));
+        rLatentHeat->setText(Text(OutValue(latent, ufLatent)));
         rRefVelocity->setText(NA);
     }
-    rRefDP->setText(Text(Out(fluid.PressureDrop, ufPD)));
-    rFaceArea->setText(Text(Out(coil.FaceArea, ufArea)));
+    rRefDP->setText(Text(OutValue(fluid.PressureDrop, ufPD)));
+    rFaceArea->setText(Text(OutValue(coil.FaceArea, ufArea)));
 
     // Evaporator / condenser zones.
     for (QLineEdit* box : {rRefQuality, rLSuper, rLTwoPhase, rLSubCool})
@@ -110,17 +93,17 @@ void TMainForm::ShowRatingResults()
     TubeLenLabel->setText(QStringLiteral("Superheat tube length"));
     if (cooling && FluidKind == 2) {
         rRefQuality->setText(Pair(100 * fluid.InletQuality, 100 * fluid.OutletQuality));
-        rLSuper->setText(Text(Out(coil.EvapSuperheatLength, ufLength)));
-        rLTwoPhase->setText(Text(Out(coil.EvapTwoPhaseLength, ufLength)));
+        rLSuper->setText(Text(OutValue(coil.EvapSuperheatLength, ufLength)));
+        rLTwoPhase->setText(Text(OutValue(coil.EvapTwoPhaseLength, ufLength)));
         EvapCondBox->setTitle(QStringLiteral(" Evaporator "));
     } else if (!cooling && !water) {
         rRefQuality->setText(QStringLiteral("N/A /") + Text(100 * fluid.OutletQuality));
-        rLSuper->setText(Text(Out(coil.SuperheatLength, ufLength)));
-        rLTwoPhase->setText(Text(Out(coil.TwoPhaseLength, ufLength)));
-        rLSubCool->setText(Text(Out(coil.SubcoolLength, ufLength)));
+        rLSuper->setText(Text(OutValue(coil.SuperheatLength, ufLength)));
+        rLTwoPhase->setText(Text(OutValue(coil.TwoPhaseLength, ufLength)));
+        rLSubCool->setText(Text(OutValue(coil.SubcoolLength, ufLength)));
         EvapCondBox->setTitle(QStringLiteral(" Condenser "));
     } else if (water) {
-        rLSuper->setText(Text(Out(coil.TotalTubeLength, ufLength)));
+        rLSuper->setText(Text(OutValue(coil.TotalTubeLength, ufLength)));
         TubeLenLabel->setText(QStringLiteral("Total tube length"));
     }
 

@@ -13,6 +13,7 @@
 #include "widgets/conventions.h"
 
 #include <QPushButton>
+#include <cmath>
 #include <QToolButton>
 
 namespace {
@@ -77,13 +78,69 @@ QList<TRunWarning> RatingWarnings(int result)
                                         "humidity or the utilization of large air side surface coil is "
                                         "recomended."),
                          false});
+
+    // 102: the iteration did not settle; its last state is no rating to show.
+    if (result == 0 && !RatingConverged)
+        warnings.append({QStringLiteral("[WARNING 102] The rating did not converge: the leaving air and fluid "
+                                        "temperatures still changed at the end of the iterations, so the "
+                                        "results are not reliable and are not shown. Please check the fluid "
+                                        "flow rate and the coil data."),
+                         false});
     return warnings;
+}
+
+// A temperature in degC as shown in the output unit, with the unit's name.
+QString ShownTemperature(double celsius)
+{
+    using LD = long double;
+    const double t = static_cast<double>((static_cast<LD>(celsius) - OutFactors[ufTempOffset])
+                                         / OutFactors[ufTemperature]);
+    return Num(t) + QLatin1Char(' ') + QString::fromStdString(OutUnitNames[ufTemperature - 1]);
+}
+
+// Error 410: a saturation temperature of the rating outside the property data.
+QString PropertyRangeMessage(const EPropertyRange& e)
+{
+    const bool known = e.FluidIndex >= 1 && e.FluidIndex < static_cast<int>(FluidNames.size());
+    const QString fluid = known ? QString::fromLatin1(FluidNames[static_cast<std::size_t>(e.FluidIndex)])
+                                : QStringLiteral("tube-side fluid");
+    const QString range = ShownTemperature(e.Lo) + QStringLiteral(" to ") + ShownTemperature(e.Hi);
+    const QString advice = QStringLiteral(". Please check the pressure and the flow rate of the tube-side fluid.");
+    if (!std::isfinite(e.Temp)) // the pressure drop took the whole inlet pressure
+        return QStringLiteral("[Error 410] The pressure drop of the ") + fluid
+             + QStringLiteral(" in the tubes uses up its whole inlet pressure, below the range of its property "
+                              "data (")
+             + range + QLatin1Char(')') + advice;
+    return QStringLiteral("[Error 410] The saturation temperature of the ") + fluid
+         + QStringLiteral(" in the tubes (") + ShownTemperature(e.Temp)
+         + QStringLiteral(") lies outside the range of its property data (") + range + QLatin1Char(')') + advice;
 }
 
 } // namespace
 
+// A rating run that ends without its results: the records now hold a case that
+// did not rate (or rated only in part), so the previous rating's pages are no
+// longer results of the inputs. They are withdrawn as for a new project: no
+// result page to go to, and nothing shown again after a change of units or
+// previewed until the next run that shows its results.
+void TMainForm::WithdrawResults()
+{
+    FResultsValid = 0;
+    Page1Btn->setEnabled(false);
+    Page2Btn->setEnabled(false);
+    const int page = PageControl->ActivePageIndex();
+    if (page == pgResult1 || page == pgResult2) {
+        PageControl->SetActivePageIndex(pgFin);
+        PressSideButton(FinSpecBtn);
+    }
+    EnablePageButtons();
+}
+
 void TMainForm::RunCmdClick()
 {
+    // Every shown input passes its check first; a refused one stops the run.
+    if (!CheckAllInputs())
+        return;
     // Common start.
     ErrorCode = NoError;
     FState = 1;
@@ -110,9 +167,15 @@ void TMainForm::RunCmdClick()
     int result = 0;
     try {
         result = RateCoil();
+    } catch (const EPropertyRange& e) {
+        MessageDlg(PropertyRangeMessage(e), TMsgDlgType::Error);
+        WithdrawResults();
+        FState = 6;
+        return;
     } catch (...) {
         MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -120,6 +183,7 @@ void TMainForm::RunCmdClick()
         MessageDlg(QStringLiteral("[Error 605] Your selected case is not real one. Please check these "
                                   "parameters:\nNo. of rows, Tube in Face and Circuting."),
                    TMsgDlgType::Error);
+        WithdrawResults();
         FState = 6;
         return;
     }
@@ -136,8 +200,10 @@ void TMainForm::RunCmdClick()
         if (!dialog.Msg->Lines().isEmpty())
             dialog.exec();
     }
-    if (!showResults)
+    if (!showResults) {
+        WithdrawResults();
         return;
+    }
 
     PageControl->SetActivePageIndex(pgResult1);
     NextBtn->setEnabled(true);

@@ -146,7 +146,9 @@ void TMainForm::FormShow()
     // 1-3. The settings file in the working directory. It is read-only when it
     // has lost its write permission (the read-only attribute); a file that
     // cannot be opened counts as read-only. A missing file is created with the
-    // record whole, as it would be written at exit.
+    // record whole, as it would be written at exit; one that cannot be created
+    // is not read-only: the write at exit is tried again and, failing, reported
+    // as a failed write.
     const QString name = SettingsFileName();
     const QFileInfo info(name);
     SettingsRec = TSettingsRec();
@@ -172,8 +174,7 @@ void TMainForm::FormShow()
         SettingsRec.AccurBarPos = TAccurBar->value();
         SettingsRec.TToleranceBarPos = TToleranceBar->value();
         SettingsRec.QToleranceBarPos = QToleranceBar->value();
-        if (!WriteSettingsFile(name, SettingsRec))
-            SettingsFile.Writable = false;
+        WriteSettingsFile(name, SettingsRec);
     }
 
     if (recordRead) {

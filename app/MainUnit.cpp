@@ -1,9 +1,11 @@
 #include "MainUnit.h"
 
 #include "AboutUnit.h"
+#include "ConverterPage.h"
 #include "LimitsUnit.h"
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
+#include "PreviewUnit.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -17,6 +19,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -33,6 +38,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     InitResources();
     BuildWindow();
     ConnectHandlers();
+    // Numbers dragged from the tool pages onto the inputs, all of them built.
+    Converter->ConnectNumberDrag();
 
     // Centred on the desktop, as large as suits the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -59,6 +66,7 @@ void TMainForm::FormCreate()
     // 1. State, summary line, calculator.
     FState = 0;
     FSummaryLine = 0;
+    WarningCount = 0;
     FCalcOp = 0;
     FCalcNewEntry = 0;
     FCalcFlag = 0;
@@ -78,7 +86,7 @@ void TMainForm::FormCreate()
     FFileName = QStringLiteral("Untitiled");
     FResultsValid = 0;
     FModified = 0;
-    FinPageControl->SetActivePageIndex(0);
+    ShowChosenFinSheet();
     ModeControl->SetActivePageIndex(0);
     // 7. Cursor 1: the number-dragging cursor of the calculator display and the
     // converter result.
@@ -116,10 +124,20 @@ void TMainForm::showEvent(QShowEvent* event)
         FShown = true;
         RunHandler([this] { FormShow(); });
     }
+    BalancePanels();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        BalancePanels();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Summary && event->type() == QEvent::Resize)
+        FitSummaryScrollBar();
     if (event->type() == QEvent::MouseMove) {
         GeneralBtnMouseMove(watched);
         // A move over a side button ends there: Qt would pass the ignored event
@@ -151,8 +169,10 @@ void TMainForm::NewCmdClick()
 void TMainForm::PrintPreviewCmdClick()
 {
     if (FResultsValid != 0) {
-        // The report is filled from the calculation records and previewed here,
-        // with the report.
+        if (PreviewForm) {
+            PreviewForm->FillReport();
+            PreviewForm->Preview(this);
+        }
         return;
     }
     MessageDlg(QStringLiteral("[Warning 301] Please run RATE command and then select this print preview."),
@@ -161,12 +181,22 @@ void TMainForm::PrintPreviewCmdClick()
 
 void TMainForm::PrintCmdClick()
 {
-    // Prints the report as last filled; written with the report.
+    // The report as last filled; a cancelled dialog prints nothing.
+    if (!PreviewForm)
+        return;
+    QPrinter& printer = PreviewForm->Printer();
+    SetReportPage(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PreviewForm->Print(printer);
 }
 
 void TMainForm::PrintSetupCmdClick()
 {
-    // Runs the printer-setup dialog; written with the report.
+    if (!PreviewForm)
+        return;
+    QPageSetupDialog dialog(&PreviewForm->Printer(), this);
+    dialog.exec();
 }
 
 void TMainForm::ExitCmdClick()
@@ -178,6 +208,7 @@ void TMainForm::SummarywindowCmdClick()
 {
     SummarywindowCmd->setChecked(!SummarywindowCmd->isChecked());
     SummaryPanel->setVisible(SummarywindowCmd->isChecked());
+    BalancePanels();
 }
 
 void TMainForm::ToolsCmdClick()
@@ -188,6 +219,7 @@ void TMainForm::ToolsCmdClick()
     ToolsCmd->setChecked(!ToolsCmd->isChecked());
     ToolsPanel->setVisible(ToolsCmd->isChecked());
     BtnPanel->show();
+    BalancePanels();
 }
 
 void TMainForm::StatusBarCmdClick()
@@ -202,6 +234,11 @@ void TMainForm::SpeedBarCmdClick()
     ToolBar1->setVisible(SpeedBarCmd->isChecked());
 }
 
+QMenu* TMainForm::createPopupMenu()
+{
+    return nullptr;
+}
+
 void TMainForm::LimitationsCmdClick()
 {
     TLimitsDlg dialog(this);
@@ -212,13 +249,6 @@ void TMainForm::AboutCmdClick()
 {
     TAboutBox box(this);
     box.exec();
-}
-
-// ---- Shared operations written with later parts of the window ------------------------
-
-void TMainForm::CheckWarnings()
-{
-    // Recomputes the warnings page; written with the warnings page.
 }
 
 // ---- Navigation ----------------------------------------------------------------------
@@ -338,8 +368,9 @@ void TMainForm::GeneralBtnMouseMove(QObject* sender)
     for (QToolButton* side : buttons)
         if (!side->isChecked())
             SetButtonTextColor(side, Qt::black);
+    // A disabled button is inert: it does not light up under the mouse.
     auto* button = qobject_cast<QToolButton*>(sender);
-    if (button && buttons.contains(button))
+    if (button && button->isEnabled() && buttons.contains(button))
         SetButtonTextColor(button, button->isChecked() ? Qt::red : Qt::blue);
 }
 
@@ -428,5 +459,7 @@ void TMainForm::ConnectHandlers()
     ConnectIllustrations();
     ConnectProcessHandlers();
     ConnectProjectFileHandlers();
+    ConnectChecks();
+    ConnectWarnings();
     ConnectDesignHandlers();
 }

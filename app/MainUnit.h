@@ -13,7 +13,9 @@
 #include <cstdint>
 
 class QAction;
+class QColor;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,17 +23,22 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSplitter;
 class QStatusBar;
 class QTableWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TCalculatorPage;
 class TCheckListBox;
+class TConverterPage;
 class TImage;
 class TMemo;
 class TNumEdit;
 class TPageControl;
+class TPsychrometricPage;
 class TRadioGroup;
+class TRefrigerantPage;
 class TUpDown;
 struct TDesignCase;
 
@@ -187,6 +194,8 @@ public:
     QPushButton* PrevBtn = nullptr;
     QWidget* ToolsPanel = nullptr;
     TPageControl* ToolsPageControl = nullptr;
+    QSplitter* MainSplitter = nullptr; // the pages and tools | the summary
+    QSplitter* PageSplitter = nullptr; // the pages and their buttons / the tools
     QTimer* NewShowTimer = nullptr;
     QTimer* LEDTimer = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -415,7 +424,12 @@ public:
     QPushButton* Button7 = nullptr;
     QPushButton* ResultListPreviwBtn = nullptr;
 
-    // Tools pages
+    // Tools pages, each its own class owned by the window; the calculator's
+    // display and the converter's result are the sources of dragged numbers.
+    TCalculatorPage* Calculator = nullptr;
+    TConverterPage* Converter = nullptr;
+    TPsychrometricPage* Psychrometric = nullptr;
+    TRefrigerantPage* RefrigerantData = nullptr;
     QLabel* Display = nullptr;
     QLineEdit* TargetNum = nullptr;
 
@@ -426,6 +440,7 @@ public:
     void FormToCalcRecords();
     // Fills the result pages from the records in the output units; does nothing
     // while FState is 0 or FResultsValid is 0.
+    void WithdrawResults();
     void ShowRatingResults();
     // Lays out the value boxes of the result pages (called by BuildResultPages).
     void BuildResultLayout();
@@ -465,6 +480,9 @@ public:
     void RowNumberChange();
     void CircutingChange();
     void FinTypeChange();
+    // The fin page shows the sheet (picture and dimensions) of the fin type
+    // chosen in FinType; in a design project it is left alone.
+    void ShowChosenFinSheet();
     void DesFinMaterialChange();
     void DesFinThkChange();
     void FinPerInchChange();
@@ -504,6 +522,73 @@ public:
     // Writes the text of a number into a numeric edit box (running its change
     // handler) or an editable list, whole (the box's length limit is for typing).
     static void SetNumberText(QWidget* box, const QString& text);
+
+    // No menu of Qt's own over the tool bar and the menu bar: only the View menu
+    // shows or hides the bars, so that its ticks and the settings follow them.
+    QMenu* createPopupMenu() override;
+
+    // Shares the window out between the pages, the tools panel and the summary,
+    // the pages first: at the window's minimum size no page needs scrolling
+    // across and the result pages show their numbers; the summary shows its
+    // lines whole when there is room. Runs as the window is shown and resized
+    // until the user moves a splitter.
+    void BalancePanels();
+    // The horizontal scroll bar of the summary shows only while a line of text
+    // (not a rule) is wider than the memo.
+    void FitSummaryScrollBar();
+
+    // ---- Input checks (MainChecks.cpp): the exit handlers of the inputs, bound to
+    // the fields named after them. Each takes the field left and returns true when
+    // it passed without a message (a silent clamp passes); a refused field has got
+    // its message, its correction and, where the rule says so, the focus again.
+    bool TWetAirExit(QObject* sender);
+    bool TDryAirExit(QObject* sender);
+    bool AirFlowRateExit(QObject* sender); // AirFlowRate and RefrigerantFlowRate
+    bool AltitudeExit(QObject* sender);
+    bool TWaterExit(QObject* sender);
+    bool WaterFlowRateExit(QObject* sender);
+    bool TSteamExit(QObject* sender);
+    bool SteamFlowRateExit(QObject* sender);
+    bool PSteamExit(QObject* sender);
+    bool TRefrigerantExit(QObject* sender);
+    bool PvRefrigerantExit(QObject* sender); // PRefrigerant (and the hidden PvRefrigerant)
+    bool InletQualityExit(QObject* sender);
+    bool LCoilExit(QObject* sender);
+    bool TubePtExit(QObject* sender);
+    bool TubePlExit(QObject* sender);
+    bool TubeInFaceExit(QObject* sender);    // TubeInFace and DesTubeInFace
+    bool HWavyHeightExit(QObject* sender);   // every fin dimension, range from its Tag
+    bool LouverNoExit(QObject* sender);
+    bool CLouverNoExit(QObject* sender);
+    bool SlitNoExit(QObject* sender);
+    bool SSlitNoExit(QObject* sender);
+    bool CLouverAngleExit(QObject* sender);
+    bool FinThkExit(QObject* sender);        // FinThk and DesFinThk
+    bool AirAllowPDExit(QObject* sender);
+    bool FluidAllowPDExit(QObject* sender);
+    bool UserCircutingExit(QObject* sender);
+    bool DesUserCircutingExit(QObject* sender);
+    // Key filter of TubeDia, TubeThk, FinThk and DesFinThk: may the key be typed?
+    bool TubeDiaKeyPress(QObject* sender, QChar key);
+    void TRefrigerantChange();
+    // The check of every input that has one and that the chosen process and the
+    // project's mode show, in page order, as if each field were left. Stops at the
+    // first check that shows a message, its field focused on its page; true when
+    // all passed. The run command calls it before anything else.
+    bool CheckAllInputs();
+    void ConnectChecks();
+
+    // ---- Warnings page and lamp (MainWarnings.cpp); CheckWarnings above.
+    QLabel* NoOfWarning = nullptr;
+    TMemo* Warnings = nullptr;
+    QFrame* LED = nullptr;
+    void LEDTimerTimer();
+    // The page as after opening a project: no warning, the lamp dark and still.
+    void ResetWarnings();
+    void SetLampColor(const QColor& color);
+    QColor LampColor() const;
+    void BuildWarningsSheet();
+    void ConnectWarnings();
 
     // ---- Design (MainDesign.cpp: criteria, check lists, the search; MainDesignList.cpp: the list)
     void CriteriaTAirClick();
@@ -546,6 +631,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // MainLayout.cpp
@@ -569,6 +655,7 @@ private:
     void ConnectIllustrations();
 
     bool FShown = false;
+    bool FPanelsSetByUser = false;
     bool FCloseAfterSearch = false;
     // The window is being destroyed.
     bool FLeaving = false;

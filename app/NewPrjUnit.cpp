@@ -242,7 +242,10 @@ void TNewPrjDlg::SetProjectMode(uint8_t mode)
                                    : QStringLiteral("Run|Start of design calculation");
     SetHint(f->RunBtn, runHint);
     f->RunCmd->setStatusTip(runHint);
-    f->FinPageControl->SetActivePageIndex(rating ? 0 : -1);
+    if (rating)
+        f->ShowChosenFinSheet();
+    else
+        f->FinPageControl->SetActivePageIndex(-1);
     // 5. No fin sheet shows its tab.
     for (int page = 0; page < f->FinPageControl->PageCount(); ++page)
         f->FinPageControl->SetTabVisible(page, false);
@@ -252,6 +255,8 @@ void TNewPrjDlg::SetProjectMode(uint8_t mode)
     // 7. The mode line of the summary.
     f->FSummaryLine = 0;
     f->UpdateSummaryLine();
+    // The mode's pages may need another share of the window.
+    f->BalancePanels();
 }
 
 void TNewPrjDlg::OKBtnClick()

@@ -2,7 +2,13 @@
 // the calculation records, drawn by one painter on the preview, a printer or a PDF.
 #pragma once
 
+#include "ReportRenderer.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
+#include <memory>
 
 class QPrinter;
 
@@ -10,17 +16,45 @@ class TPreviewForm : public QWidget {
     Q_OBJECT
 public:
     explicit TPreviewForm(QWidget* parent = nullptr);
+    ~TPreviewForm() override;
 
     // Writes every variable label of the report from the calculation records,
     // the settings and the main window's project texts and warnings memo.
+    // A company logo file that exists but is not a picture throws
+    // std::runtime_error naming the file, before anything of the report changes.
     void FillReport();
 
     // Opens the report's print preview (modal) with the last fill.
     void Preview(QWidget* parent);
 
     // Draws the report as last filled onto the printer (a PDF when the printer
-    // writes to a file).
+    // writes to a file). Throws std::runtime_error when the printer or the file
+    // cannot be written.
     void Print(QPrinter& printer);
+
+    // ---- The report as it stands
+    // The text of a label by name (a caption's words as set, a value's text);
+    // an empty text for a name the report does not have.
+    QString LabelText(const QString& name) const;
+    // The position of a label in its band, layout units.
+    QPointF LabelPos(const QString& name) const;
+    // The picture of QRLogo.
+    const QImage& Logo() const { return FLogo; }
+    // The page as it would print now: labels, rules, logo, notes (QRNotes).
+    TReportPage Page() const;
+    // The printer that the print and printer-setup commands use, made on first
+    // use: the default printer, or a PDF file where no printer is installed.
+    QPrinter& Printer();
+
+private:
+    TReportLabel* Label(const QString& name);
+    void SetText(const QString& name, const QString& text);
+    void SetY(const QString& name, double y);
+
+    QList<TReportLabel> FLabels;
+    QList<TReportRule> FRules;
+    QImage FLogo;
+    std::unique_ptr<QPrinter> FPrinter;
 };
 
 // The report form, created at start-up after the units dialog; lives for the run.

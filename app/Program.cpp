@@ -22,13 +22,20 @@ bool DisplayAvailable(const char* x11Display, const char* waylandDisplay, const 
     return Named(x11Display) || Named(waylandDisplay) || Named(qtPlatform);
 }
 
-int MainProgram(QApplication& app)
+void InitApplication()
 {
-    // 1. The application's title.
+    // The title "Zorvane 1.0" is the splash window's caption. It is not made the
+    // application's display name: Qt would append that to the caption of every
+    // window and message box.
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     InitResources();
+}
+
+int MainProgram(QApplication& app)
+{
+    // 1. The application's name and title.
+    InitApplication();
 
     // 2. The forms that live for the whole run, in this order.
     MainForm = new TMainForm;

@@ -9,6 +9,10 @@ class QApplication;
 // of its environment variable, or nullptr when it is not set.
 bool DisplayAvailable(const char* x11Display, const char* waylandDisplay, const char* qtPlatform);
 
+// The application's name, version and resources. Window captions stay
+// exactly as each window sets them.
+void InitApplication();
+
 // The program's main block, run on an initialised application: sets the title,
 // creates the forms, shows the splash window, enables the main window's
 // one-shot timer and runs the message loop. Returns the loop's exit code.

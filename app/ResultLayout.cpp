@@ -3,6 +3,7 @@
 #include "MainUnit.h"
 
 #include "widgets/controls.h"
+#include "widgets/conventions.h"
 #include "widgets/formbuilder.h"
 
 #include <QGridLayout>
@@ -63,13 +64,16 @@ QGroupBox* NewResultGroup(const char* name, const char* caption, const TField (&
 {
     auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QString::fromUtf8(name));
+    // Rows close together, so that both groups of a page show whole at the
+    // window's smallest size.
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(6, 2, 6, 4);
     AddFields(grid, fields, group);
     for (const TField& field : fields) {
         auto* box = group->findChild<QLineEdit*>(QString::fromUtf8(field.Name));
-        box->setReadOnly(true);
+        SetReadOnlyField(box);
         box->setFocusPolicy(Qt::ClickFocus);
         const int digit = box->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         box->setMinimumWidth(digit * 16 + 16);

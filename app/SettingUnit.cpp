@@ -1,5 +1,7 @@
 #include "SettingUnit.h"
 
+#include "widgets/conventions.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -41,11 +42,8 @@ TSettingDlg::TSettingDlg(QWidget* owner) : QDialog(owner)
     field(Company, "Company", "Company", 0);
     field(Address, "Address", "Address", 1);
     field(CompanyLogo, "CompanyLogo", "Company logo", 2);
-    CompanyLogo->setReadOnly(true);
+    SetReadOnlyField(CompanyLogo);
     CompanyLogo->setFocusPolicy(Qt::NoFocus);
-    QPalette grey = CompanyLogo->palette();
-    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
-    CompanyLogo->setPalette(grey);
 
     Button1 = new QPushButton(QStringLiteral("Browse ..."), this);
     Button1->setObjectName(QStringLiteral("Button1"));

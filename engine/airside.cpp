@@ -110,9 +110,8 @@ void AirSideSetup(const TFluidRec& /*fluid*/, TAirRec& air, TCoilRec& coil)
 // Air-side pressure drop of the final evaluation: core friction, leaving
 // density, flow acceleration and entrance terms over the dry and the wet part
 // of the surface, in Pa. The wet part of the surface
-// carries its own friction factor, which is only ever raised (it carries over
-// from one rating to the next until the records are cleared). 0.85 trims the
-// sum.
+// carries its own friction factor, which is only ever raised (each rating
+// starts it at 0). 0.85 trims the sum.
 void AirPressureDrop(const TFluidRec& /*fluid*/, TAirRec& air, const TCoilRec& coil)
 {
     const double tIn = air.InletDryBulb;

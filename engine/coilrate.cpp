@@ -1,14 +1,21 @@
 #include "coilrate.h"
 
 #include "condens.h"
+#include "evapdp.h"
 #include "headercalc.h"
 #include "prop.h"
+#include "proprange.h"
 #include "psycalc.h"
 #include "q_calc.h"
 #include "records.h"
+#include "tubeside.h"
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+
+thread_local bool RatingConverged = false;
 
 namespace {
 
@@ -27,6 +34,15 @@ void CheckFault()
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 
+// Throws EPropertyRange when a saturation temperature was noted outside its range.
+void CheckSatRange(const TFluidRec& fluid)
+{
+    if (SatRangeExceeded) {
+        const TSatRange r = SatTempRange(fluid.FluidIndex);
+        throw EPropertyRange(fluid.FluidIndex, SatRangeTemp, r.Lo, r.Hi);
+    }
+}
+
 // Whole tubes per circuit: the fractional part (toward zero) at most 0.01.
 bool NearlyWhole(double q) { return q - std::trunc(q) <= 0.01; }
 
@@ -36,6 +52,112 @@ template <size_t N>
 double Conductivity(const std::array<double, N>& table, unsigned index)
 {
     return index < N ? table[index] : 0.0;
+}
+
+// cp of water vapour in the moist-air enthalpy of the psychrometric routines,
+// J/(kg K) (0.444 Btu/(lb F), ASHRAE Handbook of Fundamentals).
+constexpr double VapourCp = 1859.2;
+
+// The state one evaluation hands to the next. When the evaluations start to swing
+// about their solution, the new state is taken only part of the way from the old
+// (under-relaxation), which turns the swing into a settling approach.
+class TIterationState {
+public:
+    void Save(const TFluidRec& f, const TAirRec& a, const TCoilRec& c)
+    {
+        int i = 0;
+        for (double TFluidRec::*m : FluidFields)
+            v_[i++] = f.*m;
+        for (double TAirRec::*m : AirFields)
+            v_[i++] = a.*m;
+        for (double TCoilRec::*m : CoilFields)
+            v_[i++] = c.*m;
+    }
+    // Moves the records from the saved state by omega times their change.
+    void Relax(double omega, TFluidRec& f, TAirRec& a, TCoilRec& c) const
+    {
+        int i = 0;
+        for (double TFluidRec::*m : FluidFields)
+            f.*m = v_[i] + omega * (f.*m - v_[i]), ++i;
+        for (double TAirRec::*m : AirFields)
+            a.*m = v_[i] + omega * (a.*m - v_[i]), ++i;
+        for (double TCoilRec::*m : CoilFields)
+            c.*m = v_[i] + omega * (c.*m - v_[i]), ++i;
+    }
+
+private:
+    static constexpr double TFluidRec::*FluidFields[] = {
+        &TFluidRec::OutletTemp, &TFluidRec::SuperheatTemp, &TFluidRec::LoadFactor, &TFluidRec::OutletQuality,
+        &TFluidRec::CondensingHtc, &TFluidRec::TwoPhaseDP, &TFluidRec::DesuperheatDP, &TFluidRec::SubcoolDP,
+        &TFluidRec::InsideHtc, &TFluidRec::SubcoolOutTemp};
+    static constexpr double TAirRec::*AirFields[] = {
+        &TAirRec::OutletDryBulb, &TAirRec::OutletHumRatio, &TAirRec::TubeWallTemp, &TAirRec::SurfaceTemp,
+        &TAirRec::WallTemp, &TAirRec::EvapAirHtc, &TAirRec::LatentLoad, &TAirRec::SensibleLoad,
+        &TAirRec::TotalLoad, &TAirRec::CondensateFlow};
+    static constexpr double TCoilRec::*CoilFields[] = {&TCoilRec::EvapSuperheatLength,
+                                                        &TCoilRec::EvapTwoPhaseLength};
+    double v_[std::size(FluidFields) + std::size(AirFields) + std::size(CoilFields)] = {};
+};
+
+// Under-relaxation: the factor halves each time the leaving air temperature turns
+// back after the first pass, down to MinRelaxation, and doubles again after
+// SteadyEvaluations evaluations that go one way (a slow approach is let speed up).
+constexpr double MinRelaxation = 1.0 / 64;
+constexpr int SteadyEvaluations = 12;
+
+// Every field of the three records back to zero except the inputs of a rating, so
+// that nothing an earlier rating left (a faulted one included) takes part in this
+// one or shows among its results.
+void ClearRatingResults(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+{
+    const TFluidRec f = fluid;
+    const TAirRec a = air;
+    const TCoilRec c = coil;
+    fluid = TFluidRec{};
+    air = TAirRec{};
+    coil = TCoilRec{};
+    fluid.InletTemp = f.InletTemp;
+    fluid.InletPressure = f.InletPressure;
+    fluid.InletQuality = f.InletQuality;
+    fluid.MassFlow = f.MassFlow;
+    fluid.FluidIndex = f.FluidIndex;
+    air.InletDryBulb = a.InletDryBulb;
+    air.InletWetBulb = a.InletWetBulb;
+    air.Altitude = a.Altitude;
+    air.VolumeFlowCfm = a.VolumeFlowCfm;
+    air.Tolerance = a.Tolerance;
+    air.DesignRun = a.DesignRun;
+    coil.TubeLength = c.TubeLength;
+    coil.TubeOD = c.TubeOD;
+    coil.LongPitch = c.LongPitch;
+    coil.TransPitch = c.TransPitch;
+    coil.WaveLength = c.WaveLength;
+    coil.WaveHeight = c.WaveHeight;
+    coil.TubeThk = c.TubeThk;
+    coil.TubesInFace = c.TubesInFace;
+    coil.Rows = c.Rows;
+    coil.FinType = c.FinType;
+    coil.Arrangement = c.Arrangement;
+    coil.FinThk = c.FinThk;
+    coil.LouverHeight = c.LouverHeight;
+    coil.LouverPitch = c.LouverPitch;
+    coil.SlitNo = c.SlitNo;
+    coil.SlitHeight = c.SlitHeight;
+    coil.SlitWidth = c.SlitWidth;
+    coil.SlitLength = c.SlitLength;
+    coil.FaceTubesPerCircuit = c.FaceTubesPerCircuit;
+    coil.FinsPerInch = c.FinsPerInch;
+    coil.LouverAngle = c.LouverAngle;
+    coil.MicrofinNo = c.MicrofinNo;
+    coil.MicrofinHeight = c.MicrofinHeight;
+    coil.MicrofinTwistAngle = c.MicrofinTwistAngle;
+    coil.MicrofinAngle = c.MicrofinAngle;
+    coil.MicrofinTipWidth = c.MicrofinTipWidth;
+    coil.InletHeaderDia = c.InletHeaderDia;
+    coil.OutletHeaderDia = c.OutletHeaderDia;
+    coil.FinMaterial = c.FinMaterial;
+    coil.TubeMaterial = c.TubeMaterial;
+    coil.InsideTech = c.InsideTech;
 }
 
 void UpdateCapacityRate(TFluidRec& fluid)
@@ -55,6 +177,8 @@ int RateCoil()
     TCoilRec& coil = CoilRec;
 
     std::feclearexcept(FE_ALL_EXCEPT);
+    RatingConverged = false;
+    ClearSatRangeNote();
 
     // 1. Buildable circuiting.
     CaseIsReal = false;
@@ -64,6 +188,7 @@ int RateCoil()
     if (!NearlyWhole(q1) || !NearlyWhole(q2))
         return 0;
     CaseIsReal = true;
+    ClearRatingResults(fluid, air, coil);
 
     // 2. Conductivities.
     coil.TubeK = Conductivity(TubeMaterialK, coil.TubeMaterial);
@@ -95,13 +220,16 @@ int RateCoil()
     coil.FinSpacing = (1 - coil.FinsPerMetre * coil.FinThk) / coil.FinsPerMetre;
     coil.FinPitch = coil.FinSpacing + coil.FinThk;
 
-    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here).
+    // 9. Face, face velocity and air mass flow (0.304812 m to the foot here): the
+    // flow of dry air in the entering moist air.
     coil.CoilHeight = (coil.TubesInFace - 1) * coil.TransPitch + 2 * coil.HalfTransPitch;
     coil.FaceArea = coil.CoilHeight * coil.TubeLength;
     coil.FaceAreaFt2 = coil.FaceArea / (0.304812 * 0.304812);
     air.FaceVelocityFpm = air.VolumeFlowCfm / coil.FaceAreaFt2;
     air.VolumeFlow = 0.304812 * 0.304812 * 0.304812 * air.VolumeFlowCfm / 60;
-    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow;
+    // The dry air's partial pressure is P / (1 + 1.6078 W) (Dalton, W = 0.62198 pv / pa).
+    const double enteringW = std::fmax(HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb), 0.0);
+    air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow / (1 + 1.6078 * enteringW);
 
     // 10. Fluid state.
     if (fluid.FluidIndex > 2) {
@@ -128,6 +256,14 @@ int RateCoil()
         }
     }
 
+    // The saturation temperature at the inlet must lie where the property fits hold.
+    if (fluid.TwoPhase == 1) {
+        HoldSatTemp(fluid.FluidIndex, fluid.SatTemp);
+        if (fluid.Direction > 0)
+            HoldSatTemp(fluid.FluidIndex, fluid.DewTemp);
+        CheckSatRange(fluid);
+    }
+
     // 11. Entering air.
     air.InletHumRatio = HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb);
     if (fluid.Direction < 0) {
@@ -143,7 +279,7 @@ int RateCoil()
     air.InletDewPoint = pv > 0 ? DewPointFromHumRatio(air.InletHumRatio) : 0;
 
     // 12. Face velocity.
-    air.FaceVelocity = air.MassFlow / (AirRho(air.InletDryBulb, air.Pressure) * coil.TubeLength * coil.CoilHeight);
+    air.FaceVelocity = air.VolumeFlow / (coil.TubeLength * coil.CoilHeight);
 
     // 13. Areas.
     const double tubes = coil.Rows * coil.TubesInFace;
@@ -274,7 +410,12 @@ int RateCoil()
     fluid.IterationNo = 0;
 
     // 20. Passes until the leaving air and fluid temperatures settle.
+    const int32_t errorCodeBefore = ErrorCode;
     bool converged = false;
+    TIterationState before;
+    double relaxation = 1;
+    int steadyRun = 0;     // evaluations since the leaving air last turned back
+    double lastChange = 0; // signed change of the leaving air temperature in the last evaluation
     for (int pass = 1; pass <= MaxPasses && !converged; ++pass) {
         fluid.IterationNo = pass;
         for (int k = 1; k <= EvaluationsPerPass; ++k) {
@@ -286,26 +427,59 @@ int RateCoil()
             fluid.Velocity = fluid.MassFlux / WaterRho(fluid.MeanTemp);
             fluid.VelocityFps = fluid.Velocity / 0.304812;
             UpdateCapacityRate(fluid);
-            air.MoistCp = WaterCp(fluid.MeanTemp) * air.InletHumRatio + AirCp(air.MeanTemp) * (1 - air.InletHumRatio);
+            // Humid specific heat per kg of dry air: dry air and its vapour.
+            air.MoistCp = AirCp(air.MeanTemp) + VapourCp * air.InletHumRatio;
             const double rho = AirRho(air.MeanTemp, air.Pressure);
             const double cp = AirCp(air.MeanTemp);
             air.Diffusivity = AirK(air.MeanTemp) / (rho * cp);
             air.KinViscosity = AirMu(air.MeanTemp) / rho;
             air.Prandtl = air.KinViscosity / air.Diffusivity;
             air.FinalPass = 0;
+            before.Save(fluid, air, coil);
             CoilHeatTransfer(fluid, air, coil);
             CheckFault();
+            const double change = air.OutletDryBulb - previousAir;
             const double dF = std::fabs(previousFluid - fluid.OutletTemp);
-            const double dA = std::fabs(previousAir - air.OutletDryBulb);
+            const double dA = std::fabs(change);
             if (dF < air.Tolerance && dA < air.Tolerance) {
                 converged = true;
                 break;
             }
+            if (pass > 1 && change * lastChange < 0) {
+                relaxation = std::max(relaxation / 2, MinRelaxation);
+                steadyRun = 0;
+            } else if (relaxation < 1 && ++steadyRun >= SteadyEvaluations) {
+                // The swing has died out.
+                relaxation = std::min(relaxation * 2, 1.0);
+                steadyRun = 0;
+            }
+            lastChange = change;
+            if (relaxation < 1)
+                before.Relax(relaxation, fluid, air, coil);
         }
     }
+    // The refrigerant-flow flags of the zone models are judged on the state the
+    // rating ends in: a flag raised on the way there does not stand.
+    ErrorCode = errorCodeBefore;
+    RatingConverged = converged;
+    ClearSatRangeNote();
     air.FinalPass = 1;
     CoilHeatTransfer(fluid, air, coil);
+    CheckSatRange(fluid);
     CheckFault();
+
+    // Water: the pressure drop along a circuit.
+    if (fluid.FluidIndex == 1)
+        fluid.PressureDrop = WaterPressureDrop(fluid, coil);
+
+    // Refrigerant pressure drop of an evaporator, along one circuit.
+    if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
+        const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
+        const double tv = (fluid.SatTemp + std::max(fluid.SuperheatTemp, fluid.SatTemp)) / 2;
+        fluid.PressureDrop = EvaporatorDP(fluid, coil, tm, tv);
+        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+        CheckFault();
+    }
 
     // 21. Bypass factor of a cooling coil.
     if (HeatingMode == 0)

@@ -10,8 +10,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A saturation temperature of the rating (at the inlet, or along the circuit as the
+// pressure falls) outside the range over which the property fits of the fluid hold.
+class EPropertyRange : public ECalcFault {
+public:
+    EPropertyRange(int fluidIndex, double temp, double lo, double hi)
+        : ECalcFault("saturation temperature outside the range of the property data"),
+          FluidIndex(fluidIndex), Temp(temp), Lo(lo), Hi(hi) {}
+    int FluidIndex;
+    double Temp; // degC, as computed
+    double Lo;   // degC
+    double Hi;   // degC
+};
+
+// Whether the last rating's iteration settled (its leaving air and fluid
+// temperatures changed by less than the tolerance) before the final evaluation.
+// False also when the rating ended before its passes (circuiting, mass flux).
+extern thread_local bool RatingConverged;
+
 // Rates the coil described by the input fields of CoilRec, AirRec and FluidRec.
 // Returns 0 (rated, or circuiting not buildable: see CaseIsReal), -1 (steam mass
 // flux too high), -3 / -4 (refrigerant mass flux too high / too low, ErrorCode set).
-// Throws ECalcFault on a floating-point fault.
+// Throws ECalcFault on a floating-point fault, EPropertyRange (an ECalcFault) when
+// a saturation temperature leaves the range of the property fits. The refrigerant
+// flow flags -3 / -4 that the zone models raise are judged on the final evaluation.
 int RateCoil();

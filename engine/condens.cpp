@@ -9,8 +9,11 @@
 #include "condens.h"
 
 #include "prop.h"
+#include "proprange.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 thread_local double CondQuality = 0;
 thread_local double CondLiquidRe = 0;
@@ -243,6 +246,40 @@ double OutletHeaderTerm(const TCoilRec& coil, double f)
     return 4 * f * (coil.Circuits + 1) * coil.TransPitch / coil.OutletHeaderDia + 2 * SubcoolNtuTerm;
 }
 
+// Smallest temperature difference between the condensing fluid and the air that
+// a zone is rated with, K: a fluid not warmer than the air gives up no heat, and
+// its zone length becomes very long instead of infinite.
+constexpr double MinDriving = 0.01;
+
+// Log-mean of two end temperature differences, both held at MinDriving or more;
+// equal ends give their common value.
+double LogMeanDifference(double d1, double d2)
+{
+    d1 = std::max(d1, MinDriving);
+    d2 = std::max(d2, MinDriving);
+    if (std::fabs(d1 - d2) < 1e-9 * d1)
+        return (d1 + d2) / 2;
+    return (d1 - d2) / std::log(d1 / d2);
+}
+
+// Effectiveness of a crossflow zone with the refrigerant mixed and the air
+// unmixed (Kays and London), for tube-side capacity rate cf, air capacity rate ca
+// and conductance ua (W/K). Gives the smaller capacity rate in cmin and the
+// exponent term t of the effectiveness in term.
+double MixedUnmixedEffectiveness(double cf, double ca, double ua, double& cmin, double& term)
+{
+    if (ca > cf) {
+        cmin = cf;
+        const double cr = cf / ca;
+        term = (1 - std::exp(-ua / cmin * cr)) / cr;
+        return 1 - std::exp(-term);
+    }
+    cmin = ca;
+    const double cr = ca / cf;
+    term = cr * (1 - std::exp(-ua / cmin));
+    return (1 / cr) * (1 - std::exp(-term));
+}
+
 } // namespace
 
 double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil)
@@ -285,9 +322,14 @@ double MixtureSpecVol(const TFluidRec& fluid, double x)
 
 double AirLMTD(const TFluidRec& fluid, const TAirRec& air)
 {
-    const double Ta = air.MeanTemp;
-    return (fluid.SuperheatTemp - fluid.SatTemp)
-         / std::log((fluid.SuperheatTemp - Ta) / (fluid.SatTemp - Ta));
+    // Vapour from SuperheatTemp down to SatTemp against the mean air temperature.
+    // While the iteration passes through a state whose mean air temperature is not
+    // below the saturation temperature, the zone is rated against the entering air,
+    // the coolest the vapour can meet.
+    double Ta = air.MeanTemp;
+    if (!(fluid.SatTemp - Ta >= MinDriving))
+        Ta = air.InletDryBulb;
+    return LogMeanDifference(fluid.SuperheatTemp - Ta, fluid.SatTemp - Ta);
 }
 
 double SmithVoidFraction(const TFluidRec& fluid, double x, double T)
@@ -387,12 +429,17 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         const double x = CondQuality;
 
         // Local saturation temperature at the pressure reached so far.
+        // A pressure drop that eats the whole inlet pressure (or a temperature
+        // outside the fits) is held at the fits' bound and noted for the rating.
         const double p = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
-        if (blend) {
+        if (!(p > 0)) {
+            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex, -std::numeric_limits<double>::infinity());
+        } else if (blend) {
             fluid.CondBubbleTemp = RefTbubble(fluid, p);
-            fluid.SatTemp = fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x);
+            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex,
+                fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x));
         } else {
-            fluid.SatTemp = RefTsat(fluid, p);
+            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex, RefTsat(fluid, p));
         }
         const double Ts = fluid.SatTemp;
         const TCondStep s = MakeStep(fluid, coil, x, Ts);
@@ -414,15 +461,16 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // Length of the step.
         CondResistance = 1 / h + airResistance;
         const double eps = CondensingEffectiveness(fluid, air, coil);
-        const double dL = Qs / (eps * Ca * std::fabs(Ts - air.InletDryBulb));
+        const double dL = Qs / (eps * Ca * std::max(Ts - air.InletDryBulb, MinDriving));
         coil.TwoPhaseLength += dL;
         sumHL += h * dL;
 
         // Pressure drop of the step.
+        double stepDP;
         if (steam || !microfin) {
             const double gV = VapourOnlyFriction(s.p, G, Di, x);
             const double Phi = microfin ? 1.1 + 1.3 * std::pow(s.Jg * s.Xtt, 0.35) : s.PhiSmooth;
-            sumDP += steam ? Phi * Phi * gV * dL / 2 : Phi * Phi * gV * dL;
+            stepDP = steam ? Phi * Phi * gV * dL / 2 : Phi * Phi * gV * dL;
         } else {
             // Microfin refrigerant: friction and momentum change over the step.
             const double Dh = coil.InsideHydraulicDia;
@@ -431,16 +479,26 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             const double f = 0.00506 * std::pow(ReLh, -0.0951) * std::pow(Kf, 0.1554);
             const double vLow = HomogeneousSpecVol(s.p, x - dx / 2);
             const double vHigh = HomogeneousSpecVol(s.p, x + dx / 2);
-            sumDP += G * G * (f * dL * (vHigh + vLow) / Dh + (vLow - vHigh));
+            stepDP = G * G * (f * dL * (vHigh + vLow) / Dh + (vLow - vHigh));
         }
+        sumDP += stepDP;
 
         CondQuality = x - dx;
 
         if (coil.TwoPhaseLength >= coil.RemainingLength) {
-            // The condensing zone fills the rest of the circuit.
-            fluid.OutletQuality = step == CondensingSteps
-                ? (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength
-                : CondQuality + dx;
+            // The condensing zone fills the rest of the circuit. Within the step the
+            // quality falls in proportion to the length: the circuit ends at the
+            // quality reached over the share of the step that fits (so that the duty
+            // follows the length without a jump of a whole step), and only that
+            // share counts in the mean coefficient and the pressure drop.
+            if (step == CondensingSteps) {
+                fluid.OutletQuality = (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength;
+            } else {
+                const double used = (coil.RemainingLength - (coil.TwoPhaseLength - dL)) / dL;
+                fluid.OutletQuality = x + dx / 2 - used * dx;
+                sumHL -= (1 - used) * h * dL;
+                sumDP -= (1 - used) * stepDP;
+            }
             if (fluid.OutletQuality > 0.2)
                 ErrorCode = -3;
             coil.TwoPhaseLength = coil.RemainingLength;
@@ -464,20 +522,9 @@ double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const 
     const double Cf = RefCpL(fluid, fluid.SatTemp) * fluid.MassFlow;
     const double Az = std::fmin(coil.TubeLength, coil.SubcoolLength) * coil.Circuits * coil.TransPitch;
     const double Ca = air.MoistCp * air.MassFlow * Az / coil.FaceArea;
-    double Cmin, t, eps;
-    if (Ca > Cf) {
-        Cmin = Cf;
-        const double Cr = Cf / Ca;
-        const double NTU = UA / Cmin;
-        t = (1 - std::exp(-NTU * Cr)) / Cr;
-        eps = 1 - std::exp(-t);
-    } else {
-        Cmin = Ca;
-        const double Cr = Ca / Cf;
-        const double NTU = UA / Cmin;
-        t = Cr * (1 - std::exp(-NTU));
-        eps = (1 / Cr) * (1 - std::exp(-t));
-    }
+    double Cmin = 0;
+    double t = 0;
+    const double eps = MixedUnmixedEffectiveness(Cf, Ca, UA, Cmin, t);
     SubcoolNtuTerm = t;
     CondEffectiveness = eps;
     if (cmin)
@@ -536,6 +583,56 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     }
 }
 
+double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
+{
+    // Vapour mixed in the tubes, air unmixed, the zone spanning the whole circuit
+    // and so the whole air stream; the vapour cannot leave below saturation.
+    const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
+    const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
+                      + coil.TubeOD / (DesuperheatHtc * coil.TubeID);
+    const double ua = Pi * coil.TubeOD * circuitLength * coil.Circuits / invU;
+    const double cf = RefCpV(fluid, fluid.SatTemp) * fluid.MassFlow;
+    const double ca = air.MoistCp * air.MassFlow;
+    double cmin = 0;
+    double term = 0;
+    const double eps = MixedUnmixedEffectiveness(cf, ca, ua, cmin, term);
+    const double q = eps * cmin * std::max(fluid.SuperheatTemp - air.InletDryBulb, 0.0);
+    return std::min(q, cf * (fluid.SuperheatTemp - fluid.SatTemp));
+}
+
+void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
+{
+    // The air cannot leave hotter than the fluid that heats it: the condensing and
+    // subcooling zones heat it at most to the condensing temperature at the inlet
+    // (the dew temperature), all three zones at most to the entering vapour. What
+    // the zones claim beyond that comes off the subcooling zone first, then the
+    // condensing zone (whose leaving quality rises to match), then the vapour zone.
+    const double ca = air.MoistCp * air.MassFlow;
+    const double tCond = std::max(fluid.DewTemp, fluid.SatTemp);
+    const double tHot = std::max(fluid.InletTemp, tCond);
+    const double condMax = ca * std::max(tCond - air.InletDryBulb, 0.0);
+    const double totalMax = ca * std::max(tHot - air.InletDryBulb, 0.0);
+
+    const double latent = fluid.TwoPhaseDuty;
+    double excess = fluid.SubcoolDuty + fluid.TwoPhaseDuty - condMax;
+    excess = std::max(excess, fluid.SubcoolDuty + fluid.TwoPhaseDuty + fluid.DesuperheatDuty - totalMax);
+    if (!(excess > 0))
+        return;
+    const double subcoolCut = std::min(excess, fluid.SubcoolDuty);
+    fluid.SubcoolDuty -= subcoolCut;
+    excess -= subcoolCut;
+    const double twoPhaseCut = std::min(excess, fluid.TwoPhaseDuty);
+    fluid.TwoPhaseDuty -= twoPhaseCut;
+    excess -= twoPhaseCut;
+    fluid.DesuperheatDuty = std::max(fluid.DesuperheatDuty - excess, 0.0);
+    if (twoPhaseCut > 0 && latent > 0) {
+        // Vapour left uncondensed at the outlet.
+        fluid.OutletQuality = 1 - (1 - fluid.OutletQuality) * fluid.TwoPhaseDuty / latent;
+        if (fluid.OutletQuality > 0.2)
+            ErrorCode = -3;
+    }
+}
+
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
@@ -566,6 +663,8 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.TwoPhaseDP = 0;
         fluid.OutletQuality = 1;
         fluid.CondEndTemp = fluid.SatTemp;
+        // What the vapour gives up over the whole circuit, not its full desuperheat.
+        fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
     }
 
     // Subcooling zone.
@@ -580,12 +679,15 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.PressureDrop = CondenserDP(fluid, coil);
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
         fluid.OutletTemp = fluid.CondEndTemp;
-        fluid.SubcoolOutTemp = fluid.FluidIndex < 5 ? RefTsat(fluid, fluid.OutletPressure) : fluid.CondEndTemp;
+        fluid.SubcoolOutTemp = fluid.FluidIndex < 5 && fluid.OutletPressure > 0
+            ? HoldSatTemp(fluid.FluidIndex, RefTsat(fluid, fluid.OutletPressure))
+            : fluid.CondEndTemp;
     }
 
     if (air.FinalPass == 1)
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
 
+    BoundZoneDuties(fluid, air);
     air.TotalLoad = fluid.SubcoolDuty + fluid.DesuperheatDuty + fluid.TwoPhaseDuty;
     fluid.InsideHtc = (fluid.CondensingHtc * coil.TwoPhaseLength + DesuperheatHtc * coil.SuperheatLength
                        + SubcoolHtc * coil.SubcoolLength)

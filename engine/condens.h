@@ -36,6 +36,11 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
 // Leaves the smaller capacity rate of the zone in *cmin when given.
 double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
                               double UA, double* cmin = nullptr);
+// Duty of a desuperheating zone that needs more than the whole circuit: what the
+// vapour gives up over the circuit by its effectiveness against the entering air.
+double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
+// Holds the zone duties to what the air can take (see the routine).
+void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air);
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
 
 double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T);

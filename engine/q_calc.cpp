@@ -5,6 +5,7 @@
 #include "headercalc.h"
 #include "prop.h"
 #include "psycalc.h"
+#include "tubeside.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,68 +119,119 @@ double CounterflowEffectiveness(double ntu, double cr)
     return (1 - e) / (1 - cr * e);
 }
 
-// Inside coefficient of water, W/(m2 K), from its velocity and properties at the mean
-// temperature: Gnielinski's correlation in turbulent flow (Re >= 10^4), the fully
-// developed laminar Nu = 3.66 up to Re = 2300, and between them Gnielinski's linear
-// blend of the two end values, so that the coefficient has no jump.
-double WaterInsideHtc(const TFluidRec& fluid, const TCoilRec& coil)
+// Humidity ratio of moist air at dry bulb t with enthalpy h (kJ/kg dry air): the
+// enthalpy of the psychrometric module solved for W.
+double HumRatioFromEnthalpy(double t, double h)
 {
-    const double t = fluid.MeanTemp;
-    const double d = coil.InsideHydraulicDia;
-    const double nu = WaterNu(t);
-    const double k = WaterK(t);
-    const double pr = nu * WaterRho(t) * WaterCp(t) / k;
-    const double re = std::fabs(fluid.Velocity) * d / nu;
-    constexpr double NuLaminar = 3.66;
-    const auto turbulent = [pr](double r) {
-        const double f = 1 / ((0.79 * std::log(r) - 1.64) * (0.79 * std::log(r) - 1.64));
-        return (f / 8) * (r - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1));
-    };
-    double nusselt;
-    if (re <= 2300)
-        nusselt = NuLaminar;
-    else if (re >= 1e4)
-        nusselt = turbulent(re);
-    else {
-        const double gamma = (re - 2300) / (1e4 - 2300);
-        nusselt = (1 - gamma) * NuLaminar + gamma * turbulent(1e4);
-    }
-    return nusselt * k / d;
+    const double a = 1.8 * t + 32;
+    return (h / 2.326 - 0.24 * a) / (1061 + 0.444 * a);
 }
 
-// Total (enthalpy) duty of the wet part of a cooling coil, W, by the enthalpy-potential
-// method of Threlkeld in the effectiveness form of Braun, Klein and Mitchell (Lewis
-// number 1): the air stream against a fictitious saturated-air stream standing for the
-// tube side, over the wet share of the surface, with Threlkeld's wet fin efficiency.
-// The air enters the wet part as it leaves the dry part (at the entering humidity);
-// the tube side enters it at the coil's fluid inlet (counterflow). hoDry is the dry
-// outside coefficient of this evaluation.
-double WetPartTotalDuty(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double hoDry)
+// Temperature of saturated air with enthalpy h (kJ/kg dry air), between lo and hi
+// (the saturated enthalpy rises with temperature), by regula falsi in the Illinois
+// form: a handful of saturation states instead of a bisection's sixty.
+double SaturationTempFromEnthalpy(double h, double lo, double hi)
 {
+    double fLo = MoistAirEnthalpy(lo, SatHumRatio(lo)) - h;
+    double fHi = MoistAirEnthalpy(hi, SatHumRatio(hi)) - h;
+    if (!(fLo < 0))
+        return lo;
+    if (!(fHi > 0))
+        return hi;
+    int side = 0;
+    double t = lo;
+    for (int i = 0; i < 60 && hi - lo > 1e-7; ++i) {
+        t = (lo * fHi - hi * fLo) / (fHi - fLo);
+        const double f = MoistAirEnthalpy(t, SatHumRatio(t)) - h;
+        if (std::fabs(f) < 1e-9)
+            break;
+        if (f > 0) {
+            hi = t;
+            fHi = f;
+            if (side == 1)
+                fLo /= 2;
+            side = 1;
+        } else {
+            lo = t;
+            fLo = f;
+            if (side == -1)
+                fHi /= 2;
+            side = -1;
+        }
+    }
+    return t;
+}
+
+// Duties of a cooling coil whose surface is partly or wholly wet, W, and the air
+// leaving it.
+struct TWetCoil {
+    double DryDuty;          // dry part, sensible
+    double WetTotalDuty;     // wet part, total (enthalpy)
+    double WetSensibleDuty;  // wet part, sensible
+    double LeavingDryBulb;   // degC
+    double WetFinEfficiency; // fin efficiency of the wet fins
+};
+
+// The dry part lies at the air inlet (the fluid outlet), the wet part at the air
+// outlet, in counterflow: the tube side enters the wet part at the coil's fluid
+// inlet and reaches the dry part at the boundary temperature tFluidB.
+//
+// Dry part: an ordinary exchanger on the dry share of the coil's dry NTU, between
+// the entering air and the fluid at the boundary.
+// Wet part: the enthalpy-potential method of Threlkeld in the effectiveness form
+// of Braun, Klein and Mitchell (Lewis number 1): the air stream against a
+// fictitious saturated-air stream standing for the tube side, over the wet share
+// of the surface, with Threlkeld's wet fin efficiency and the dry outside
+// coefficient of this evaluation (Wang, Lin and Lee found the wet j of plate fins
+// within 0 to 15 % of the dry one). The condensate film lies on the outside wetted
+// surface. The air leaving the wet part follows from the effective saturated
+// surface state: h_s,eff = h_x - (h_x - h_out)/(1 - e^-NTUo), t_out = t_s,eff +
+// (t_x - t_s,eff) e^-NTUo, so that it lies between the air entering the wet part
+// and the saturation line.
+// rInside: tube-side film, wall and collar resistances per inside area, m2 K/W.
+// evaporatorDryDuty: an evaporator's dry part keeps the written dry duty (the
+// evaporator model settles its superheat zone against it).
+TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double ho,
+                       double finEfficiencyDry, double rInside, double evaporatorDryDuty)
+{
+    TWetCoil r{};
     const double wetShare = air.WetArea / coil.OutsideArea;
-    if (!(wetShare > 0))
-        return 0;
+    const double dryShare = 1 - wetShare;
     const bool twoPhase = fluid.TwoPhase == 1;
     const double cpa = air.MoistCp;
-    const double tAirX = air.InletDryBulb - air.DryDuty / Cair;
-    const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
     const double tFluidIn = twoPhase ? fluid.SatTemp : fluid.InletTemp;
     const double hsFluidIn = SatAirEnthalpy(tFluidIn);
-    if (!(hAirX > hsFluidIn))
-        return 0;
     const double aiWet = coil.InsideArea * wetShare;
-    const double rInside = (Ri + Rwall + Rcollar + Rfilm) / aiWet; // K/W
+    const double filmK = WaterK(air.SurfaceTemp);
+    const double rWet = (rInside / aiWet) + air.WaterFilmThk / filmK / air.WetArea; // K/W
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
+    const bool fluidSmaller = Cair > fluid.CapacityRate;
+    // The dry part's share of the coil's dry transfer units (NTU and Cr of this evaluation).
+    const double epsDryPart = dryShare > 0
+        ? (twoPhase ? 1 - std::exp(-dryShare * NTU) : PassEffectiveness(NRows, dryShare * NTU, Cr, fluidSmaller))
+        : 0;
 
     // The slope of the saturation line is taken over the tube-side temperatures of the
-    // wet part, which the duty itself moves: three rounds settle it.
+    // wet part, and the boundary temperature moves with the wet duty: a few rounds
+    // settle both.
     double tFluidB = tFluidIn;
-    double q = 0;
-    for (int round = 0; round < 3; ++round) {
-        const double cs = SatEnthalpySlope(tFluidIn, tFluidB);
-        const double mWet = std::sqrt(2 * hoDry * cs / (cpa * coil.FinK * coil.FinThk));
-        const double etaWet = 1 - finShare * (1 - FinEfficiencyFor(coil, mWet));
-        const double ua = 1 / (cpa / (etaWet * hoDry * air.WetArea) + cs * rInside); // kg/s
+    double hAirX = 0;
+    double tAirX = air.InletDryBulb;
+    double etaWet = 1;
+    double cs = 0;
+    for (int round = 0; round < 4; ++round) {
+        r.DryDuty = twoPhase ? evaporatorDryDuty : epsDryPart * Cmin * (air.InletDryBulb - tFluidB);
+        tAirX = air.InletDryBulb - r.DryDuty / Cair;
+        hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+        if (!(hAirX > hsFluidIn)) {
+            r.WetTotalDuty = 0;
+            break;
+        }
+        cs = SatEnthalpySlope(tFluidIn, tFluidB);
+        const double mWet = std::sqrt(2 * ho * cs / (cpa * coil.FinK * coil.FinThk));
+        r.WetFinEfficiency = FinEfficiencyFor(coil, mWet);
+        etaWet = 1 - finShare * (1 - r.WetFinEfficiency);
+        const double ua = 1 / (cpa / (etaWet * ho * air.WetArea) + cs * rWet); // kg/s
         double eps;
         double mMin;
         if (twoPhase) {
@@ -193,35 +245,27 @@ double WetPartTotalDuty(const TFluidRec& fluid, const TAirRec& air, const TCoilR
             eps = coil.Rows >= 3 ? CounterflowEffectiveness(ntu, mStar)
                                  : PassEffectiveness(NRows, ntu, mStar, mFluid < air.MassFlow);
         }
-        q = eps * mMin * (hAirX - hsFluidIn);
+        r.WetTotalDuty = eps * mMin * (hAirX - hsFluidIn);
         if (twoPhase)
             break;
-        tFluidB = tFluidIn + q / fluid.CapacityRate;
+        tFluidB = tFluidIn + r.WetTotalDuty / fluid.CapacityRate;
     }
-    return q;
-}
-
-
-// Humidity ratio of moist air at dry bulb t with enthalpy h (kJ/kg dry air): the
-// enthalpy of the psychrometric module solved for W.
-double HumRatioFromEnthalpy(double t, double h)
-{
-    const double a = 1.8 * t + 32;
-    return (h / 2.326 - 0.24 * a) / (1061 + 0.444 * a);
-}
-
-// Temperature of saturated air with enthalpy h (kJ/kg dry air), by bisection
-// between lo and hi (the saturated enthalpy rises with temperature).
-double SaturationTempFromEnthalpy(double h, double lo, double hi)
-{
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (MoistAirEnthalpy(mid, SatHumRatio(mid)) > h)
-            hi = mid;
-        else
-            lo = mid;
+    if (!(r.WetTotalDuty > 0)) {
+        // No enthalpy potential: the whole surface works dry.
+        r.WetTotalDuty = 0;
+        r.WetSensibleDuty = 0;
+        r.LeavingDryBulb = tAirX;
+        r.WetFinEfficiency = finEfficiencyDry;
+        return r;
     }
-    return (lo + hi) / 2;
+    const double ntuOut = etaWet * ho * air.WetArea / (air.MassFlow * cpa);
+    const double e = std::exp(-ntuOut);
+    const double hOut = hAirX - r.WetTotalDuty / air.MassFlow;
+    const double hsEff = hAirX - (hAirX - hOut) / -std::expm1(-ntuOut); // 1 - e, exact for a small wet share
+    const double tsEff = SaturationTempFromEnthalpy(hsEff / 1000, -50, tAirX);
+    r.LeavingDryBulb = tsEff + (tAirX - tsEff) * e;
+    r.WetSensibleDuty = Cair * (tAirX - r.LeavingDryBulb);
+    return r;
 }
 
 // Leaving state of a wet cooling coil: the air's enthalpy drops by the total load,
@@ -341,17 +385,24 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double Qe = hfg * fluid.MassFlow * (1 - fluid.InletQuality) * 1000;
     const double Qs = air.TotalLoad - Qe;
 
-    // 4. Leaving vapour, relaxed.
-    if (Qs > 0)
-        fluid.SuperheatTemp = (Qs / (cpv * fluid.MassFlow) + Tm + 2 * fluid.SuperheatTemp) / 3;
-    else
+    // 4. Leaving vapour, relaxed during the iteration; the final evaluation takes
+    // the vapour temperature that carries the load brought in.
+    const bool finalPass = air.FinalPass == 1;
+    const double target = Qs > 0 ? Qs / (cpv * fluid.MassFlow) + Tm : Tm;
+    if (Qs > 0) {
+        fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
+    } else {
         fluid.SuperheatTemp = Tm;
-    fluid.OutletTemp = (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
+    }
+    // The vapour leaves at the superheat temperature, itself relaxed; a second
+    // relaxation of the leaving temperature (with the pull-back below) set the
+    // iteration cycling.
+    fluid.OutletTemp = Qs > 0 ? fluid.SuperheatTemp : (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
 
     // 5. Incomplete evaporation.
     if (Qs < 0) {
         fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
-        if (fluid.OutletQuality < 0.9 && fluid.IterationNo > 18)
+        if (fluid.OutletQuality < 0.9 && finalPass)
             ErrorCode = -3;
         fluid.SuperheatTemp = fluid.SatTemp;
         fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
@@ -361,26 +412,34 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.OutletQuality = 1;
     }
 
-    // 6. Vapour superheated beyond the entering air.
-    if (fluid.SuperheatTemp > air.InletDryBulb) {
+    // 6. Vapour superheated beyond the entering air: the refrigerant cannot take up
+    // the load brought in. The total is what it takes up (evaporation of the liquid
+    // and superheat to four fifths of the way to the entering air), and the air
+    // gives up only that: its sensible and latent loads shrink in proportion. The
+    // test is on the vapour temperature the load asks for, not on its relaxed value,
+    // which could creep up to the entering air and leave the vapour no driving force.
+    if (fluid.SuperheatTemp > air.InletDryBulb || target > air.InletDryBulb) {
         fluid.SuperheatTemp = Tm + 4 * (air.InletDryBulb - Tm) / 5;
-        fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
-        if (fluid.OutletTemp > air.InletDryBulb)
-            fluid.OutletTemp = Tm + 2 * (air.InletDryBulb - Tm) / 3;
+        fluid.OutletTemp = fluid.SuperheatTemp;
         const double Q0 = air.TotalLoad;
         air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;
         fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
         fluid.OutletQuality = 1;
-        if (air.SensibleLoad > air.TotalLoad)
-            air.TotalLoad = air.SensibleLoad;
     } else {
         fluid.LoadFactor = 1;
     }
+    // The air gives up the total and no more (the total brought in may also carry
+    // the load factor of the evaluation before).
+    const double airSide = air.SensibleLoad + std::max(air.LatentLoad, 0.0);
+    if (airSide > air.TotalLoad) {
+        air.SensibleLoad *= air.TotalLoad / airSide;
+        air.LatentLoad *= air.TotalLoad / airSide;
+    }
 
-    // 7. Refrigerant flow errors, raised late in the iteration only.
+    // 7. Refrigerant flow errors, judged on the final evaluation (the state the
+    // rating reports), whichever pass the iteration ended in.
     const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
-    if ((r < 0.25 && fluid.IterationNo > 18) || (r < 0.25 && air.FinalPass == 1)
-        || (fluid.OutletTemp - Tm > 20 && fluid.IterationNo > 18))
+    if (air.FinalPass == 1 && (r < 0.25 || fluid.OutletTemp - Tm > 20))
         ErrorCode = -4;
 
     // 8. Dehumidification.
@@ -396,7 +455,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
                && air.ApparatusDewPoint < 150) {
         air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
-        air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
     }
 
     // 10. Leaving wet bulb.
@@ -450,8 +509,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     }
 
     // 13. Apparent air-side coefficient for the next evaluation.
+    // A remaining resistance below 0.0012 m2 K/W (none left, or so little that the
+    // coefficient would leap) is held there, so that the coefficient has no jump.
     double R = 1 / U - coil.OutsideArea / (coil.TubeInsideArea * fluid.InsideHtc);
-    if (R <= 0)
+    if (!(R > 0.0012))
         R = 0.0012;
     return fluid.LoadFactor / R;
 }
@@ -495,6 +556,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 4. Air side.
     AirSideSetup(fluid, air, coil);
     const double hoDry = air.OutsideHtc;
+    const double finEfficiencyDry = air.FinEfficiency;
 
     // 5. Dry or wet surface.
     const bool wet = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
@@ -508,7 +570,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             air.WetArea = coil.OutsideArea;
             air.DryArea = 0;
         }
-        Rfilm = air.WaterFilmThk / WaterK(air.SurfaceTemp) * coil.TubeID / coil.CollarDia;
+        // The condensate film covers the outside wetted surface; per inside area.
+        Rfilm = air.WaterFilmThk / WaterK(air.SurfaceTemp) * coil.TubeInsideArea / coil.OutsideArea;
+        // The wet surface keeps the dry coefficient of this evaluation.
+        air.WetOutsideHtc = hoDry;
         air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
     } else {
         air.DryArea = coil.OutsideArea;
@@ -537,7 +602,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     WetFlag = -1;
     const double epsDry = RowEffectiveness(fluid, air, coil);
 
-    // 10. Dry duty.
+    // 10. Dry duty; a partly wet coil's dry part comes with its wet part (step 12).
+    TWetCoil wetCoil{};
     if (condensing) {
         fluid.SuperheatTemp = fluid.InletTemp;
         air.DryDuty = air.TotalLoad;
@@ -545,21 +611,30 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         const double Tf = ((L - coil.EvapSuperheatLength) * fluid.InletTemp
                            + coil.EvapSuperheatLength * fluid.SuperheatTemp) / L;
         air.DryDuty = epsDry * Cmin * std::fabs(Tf - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
+        if (wet) {
+            wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar, air.DryDuty);
+            air.DryDuty = wetCoil.DryDuty;
+        }
     }
 
     // 11. Capacity per face area and degree (single-phase fluids, final evaluation).
     air.QFactor = fluid.TwoPhase == 0 && air.FinalPass == 1 ? FluidLMTD(fluid, air, coil) : 0;
 
-    // 12. Sensible duty of the wet part, with the wet coefficient.
+    // 12. Sensible and total duty of the wet part, both from the enthalpy potential.
+    // An evaporator keeps the written sensible duty of its wet part: the whole-coil
+    // effectiveness with the wet coefficient over the wet share (3 % more when all wet).
     if (wet) {
-        WetFlag = 1;
-        const double epsWet = RowEffectiveness(fluid, air, coil);
-        air.WetDuty = epsWet * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.WetArea / coil.OutsideArea;
-        if (air.WetArea / coil.OutsideArea == 1)
-            air.WetDuty = 1.03 * air.WetDuty;
-        air.WetTotalDuty = WetPartTotalDuty(fluid, air, coil, hoDry);
-        WetFlag = -1;
-        AirSideSetup(fluid, air, coil);
+        air.WetDuty = wetCoil.WetSensibleDuty;
+        air.WetTotalDuty = wetCoil.WetTotalDuty;
+        if (fluid.TwoPhase == 1) {
+            WetFlag = 1;
+            const double epsWet = RowEffectiveness(fluid, air, coil);
+            air.WetDuty = epsWet * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.WetArea / coil.OutsideArea;
+            if (air.WetArea / coil.OutsideArea == 1)
+                air.WetDuty = 1.03 * air.WetDuty;
+            WetFlag = -1;
+            AirSideSetup(fluid, air, coil);
+        }
     }
 
     // 13. Leaving fluid temperature.
@@ -591,8 +666,9 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 15. Sensible and total load.
     air.SensibleLoad = air.DryDuty + air.WetDuty;
     air.TotalLoad = (air.SensibleLoad + air.LatentLoad) * fluid.LoadFactor;
-    // The sensible load may not exceed the wet part's total duty spread over the whole surface.
-    if (air.WetArea > 0) {
+    // Evaporator: the sensible load may not exceed the wet part's total duty spread
+    // over the whole surface.
+    if (fluid.TwoPhase == 1 && air.WetArea > 0) {
         const double q = air.WetTotalDuty * coil.OutsideArea / air.WetArea;
         if (0 < q && q < air.SensibleLoad)
             air.SensibleLoad = 0.98 * q;
@@ -656,7 +732,9 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // 23. Cooling: the leaving dry bulb from the full sensible balance.
         if (fluid.Direction == -1) {
             air.OutletDryBulb = air.InletDryBulb - air.SensibleLoad / Cair;
-            if (air.LatentLoad > 0) {
+            // An evaporator's leaving state always follows from its total load:
+            // sensible cooling alone may bring the air to saturation.
+            if (air.LatentLoad > 0 || fluid.TwoPhase == 1) {
                 SettleWetLeavingAir(air);
                 air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
             }
@@ -665,11 +743,16 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             if (air.ApparatusDewPoint < -40)
                 air.ApparatusDewPoint = -100;
         }
-        // The leaving humidity of this coil (never one left by an earlier rating);
-        // saturated air is reported as 98.5 %.
+        // The leaving humidity of this coil (never one left by an earlier rating).
+        // Water coils never leave the air supersaturated and show what they compute;
+        // the evaporator's saturated air is reported as 98.5 %.
         air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
         if (air.OutletRelHum >= 1)
-            air.OutletRelHum = 0.985;
+            air.OutletRelHum = fluid.TwoPhase == 1 ? 0.985 : 1.0;
+        // The fin efficiency the rating used: the dry fins' and the wet fins' by area.
+        if (wet && air.WetArea > 0)
+            air.FinEfficiency = (air.DryArea * finEfficiencyDry + air.WetArea * wetCoil.WetFinEfficiency)
+                              / coil.OutsideArea;
         // 24. Air pressure drop.
         AirPressureDrop(fluid, air, coil);
     }

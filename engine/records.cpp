@@ -13,6 +13,7 @@ thread_local int32_t ErrorCode = NoError;
 thread_local uint8_t FluidKind = 0;
 thread_local uint8_t HeatingMode = 0;
 thread_local bool CaseIsReal = false;
+int32_t WarningCount = 0;
 
 const std::array<const char*, 8> FluidNames = {
     "", "Water", "Ethylen Glycol Solution", "Steam", "R-22", "R-407c", "R-134a", "R-410a"};

@@ -20,7 +20,7 @@ struct TFluidRec {
     double   TwoPhase; // Double flag; 1.0 when FluidIndex > 2 (steam and refrigerants), else 0.0
     double   OutletTemp; // degC; leaving fluid temperature
     double   Direction; // Double, -1.0 or +1.0; -1.0 when the entering air dry bulb is above SatTemp (the air is cooled: chilled water, evaporator), +1.0 otherwise (heating: hot water, steam, condenser)
-    double   PressureDrop; // Pa; tube-side pressure drop; written only for condensing fluids and steam
+    double   PressureDrop; // Pa; tube-side pressure drop; written for water, condensing fluids and steam
     double   MassFlux; // kg/(m2 s); MassFlow / TCoilRec.FlowArea
     double   TubesPerCircuit; // Double; tubes passed by one circuit = Rows × FaceTubesPerCircuit
     double   SatTemp; // degC; saturation temperature (mean of dew and bubble temperature for a blend); for water RateCoil starts it at the inlet temperature, and each evaluation overwrites it with a value that water makes no use of
@@ -69,8 +69,8 @@ struct TAirRec {
     double   CondensateLoading; // kg/(s m); CondensateFlow / (Rows × TubeLength), 0.001 when there is no condensate
     double   CondensateFilmRe; // -; condensate film Reynolds number
     double   SurfaceTemp; // degC; mean temperature of the outside surface
-    double   MoistCp; // J/(kg K); specific heat of the moist air
-    double   MassFlow; // kg/s; air mass flow
+    double   MoistCp; // J/(kg K); humid specific heat per kg of dry air (dry air and its vapour)
+    double   MassFlow; // kg/s; mass flow of the dry air
     double   SensibleLoad; // W; sensible load
     double   TotalLoad; // W; total load (capacity)
     double   LatentLoad; // W; latent load
@@ -102,9 +102,9 @@ struct TAirRec {
     double   WallTempRatio; // fraction; (WallTemp − fluid MeanTemp)/(air MeanTemp − fluid MeanTemp)
     double   SurfaceTempOut; // degC; surface temperature at the air outlet face
     double   SurfaceTempIn; // degC; surface temperature at the air inlet face
-    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised, never lowered, so it carries over between ratings until the records are cleared
+    double   WetFrictionF; // -; friction factor of the wet part of the coil; only raised within a rating, and 0 at its start
     double   WetPressureDrop; // Pa; pressure drop of the wet part (0 for a dry coil)
-    double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface; 100 before the first evaluation
+    double   WetOutsideHtc; // W/(m2 K); air-side coefficient of the wet surface: the dry one of the same evaluation
     double   Altitude; // m; site altitude
     double   VolumeFlowCfm; // ft3/min; air volume flow
     double   OutletWetBulb; // degC; leaving wet bulb
@@ -213,6 +213,8 @@ extern thread_local uint8_t FluidKind;
 extern thread_local uint8_t HeatingMode;
 // The last coil rated has whole circuits.
 extern thread_local bool CaseIsReal;
+// Number of live range warnings the main window's inputs raised at their last check.
+extern int32_t WarningCount;
 
 // Name lists. Lists indexed from 1 keep an empty entry 0 so that a record's
 // index can be used as it stands.

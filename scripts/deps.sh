@@ -3,7 +3,7 @@
 # Safe to run again: packages already installed are left alone.
 set -euo pipefail
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libjpeg62-turbo-dev)
+          qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation poppler-utils)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -530,6 +530,16 @@ echo "fill #2e9a3e stroke #1d6a28 stroke-width 1 polygon 6,3 20,12 6,21" | icon 
     text 10 19 15 white "i" "$BOLD"
 } | icon btn_about
 
+# ---- A refrigerant cylinder, 64 x 100 (the refrigerant data page) ---------------------
+{
+    echo "fill #808080 stroke #404040 stroke-width 1 roundrectangle 18,4 46,11 3,3"
+    echo "fill #c8c8c8 stroke #606060 stroke-width 1 rectangle 27,11 37,24"
+    echo "fill #4f86c6 stroke #2a4f80 stroke-width 1 roundrectangle 10,22 54,96 12,12"
+    echo "fill #7aa6da stroke none rectangle 15,30 20,88"
+    echo "fill white stroke #2a4f80 stroke-width 1 rectangle 16,46 48,70"
+    text 20 62 11 "$INK" "R-xx" "$BOLD"
+} | render 64 100 "$bitmaps/refrigerant.png"
+
 # ---- The cursor of a number being dragged, 32 x 32 (hot spot top left) ------------------
 {
     echo "fill white stroke black stroke-width 1 polygon 1,1 1,17 5,13 8,20 11,19 8,12 13,12"

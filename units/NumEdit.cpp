@@ -1,5 +1,6 @@
 #include "NumEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <charconv>
@@ -133,12 +134,15 @@ bool TNumEdit::NumKeyFilter(const QString& currentText, QChar key)
 
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys that would insert text are filtered: navigation and editing keys,
-    // control characters (backspace, tab, enter) and shortcuts with Ctrl, Alt or
-    // Meta go to the edit box as they are.
+    // Every key that would put text into the box passes the filter, whatever
+    // modifier is held (Alt, Meta, AltGr, the keypad): the line edit inserts the
+    // text of such keys. Only with Ctrl alone (or Ctrl+Shift) does it insert
+    // nothing, so those shortcuts, navigation and editing keys and control
+    // characters (backspace, tab, enter) go to the edit box as they are.
     const QString typed = event->text();
-    const bool shortcut =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut = modifiers == Qt::ControlModifier
+                          || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint()) {
         QString probe = text();
         for (QChar c : typed) {
@@ -150,4 +154,28 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TNumEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text committed by an input method passes the same filter, character by
+    // character; what it refuses is left out.
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString probe = text();
+    if (hasSelectedText())
+        probe.remove(selectionStart(), selectedText().size());
+    QString accepted;
+    for (QChar c : committed)
+        if (NumKeyFilter(probe, c)) {
+            accepted += c;
+            probe += c;
+        }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
 }

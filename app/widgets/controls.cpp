@@ -472,6 +472,14 @@ QSize TColumns::minimumSizeHint() const
     return QSize(std::max(first.width(), second.width()), height);
 }
 
+int TColumns::HeightAt(int width) const
+{
+    const int first = FColumns[0]->minimumSize().height();
+    const int second = FColumns[1]->minimumSize().height();
+    const int needed = FColumns[0]->sizeHint().width() + FColumns[1]->sizeHint().width() + FRow->spacing();
+    return width >= needed ? std::max(first, second) : first + second + FRow->spacing();
+}
+
 void TColumns::Add(int column, QWidget* widget)
 {
     QVBoxLayout* layout = FColumns[column];

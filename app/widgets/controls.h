@@ -192,6 +192,9 @@ public:
     explicit TColumns(QWidget* parent = nullptr);
     void Add(int column, QWidget* widget);
     bool SideBySide() const;
+    // The least height the columns take at a width: side by side where the
+    // width allows both at their preferred widths, else one above the other.
+    int HeightAt(int width) const;
     // As narrow as one column: the columns go one above the other when needed.
     QSize minimumSizeHint() const override;
 

@@ -6,11 +6,16 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPalette>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QValidator>
 #include <QWidget>
 #include <exception>
+#include <vector>
 
 const char* const ApplicationTitle = "Zorvane 1.0";
 
@@ -51,10 +56,61 @@ QString Hint(const QWidget* control)
 }
 
 // ---- Combo boxes ----------------------------------------------------------
+namespace {
+
+// The followers of a combo box's choice, kept in a child object of the box.
+class TChoiceFollowers : public QObject {
+public:
+    explicit TChoiceFollowers(QComboBox* combo) : QObject(combo)
+    {
+        setObjectName(QStringLiteral("ChoiceFollowers"));
+        // A change that is not made quietly (the user, or code setting the
+        // index directly).
+        QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this] { Run(); });
+    }
+
+    void Run()
+    {
+        for (const auto& [context, follower] : List)
+            if (context)
+                RunHandler(follower);
+    }
+
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> List;
+};
+
+TChoiceFollowers* FollowersOf(QComboBox* combo)
+{
+    return dynamic_cast<TChoiceFollowers*>(
+        combo->findChild<QObject*>(QStringLiteral("ChoiceFollowers"), Qt::FindDirectChildrenOnly));
+}
+
+// Runs the followers when a quiet change from code moved the choice.
+void ChoiceMoved(QComboBox* combo, int before)
+{
+    if (combo->currentIndex() != before)
+        if (TChoiceFollowers* followers = FollowersOf(combo))
+            followers->Run();
+}
+
+} // namespace
+
+void OnComboChoice(QComboBox* combo, QObject* context, const std::function<void()>& follower)
+{
+    TChoiceFollowers* followers = FollowersOf(combo);
+    if (!followers)
+        followers = new TChoiceFollowers(combo);
+    followers->List.emplace_back(context, follower);
+}
+
 void SetComboIndex(QComboBox* combo, int index)
 {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(index);
+    const int before = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index);
+    }
+    ChoiceMoved(combo, before);
 }
 
 namespace {
@@ -96,14 +152,18 @@ int TypingLimit(const QLineEdit* edit)
 
 void SetComboItems(QComboBox* combo, const QStringList& items)
 {
-    const QSignalBlocker quiet(combo);
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(items);
-    if (combo->isEditable())
-        combo->setEditText(text);
-    else
-        combo->setCurrentIndex(-1);
+    const int before = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(items);
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(-1);
+    }
+    ChoiceMoved(combo, before);
 }
 
 void ResetCombosToTag(QWidget* parent)
@@ -134,10 +194,18 @@ void RunHandler(const std::function<void()>& handler)
 // ---- Focus ----------------------------------------------------------------
 namespace {
 
-class FocusWatcher : public QObject {
+bool ExitRunning = false;
+
+bool FocusMovedByUser(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+class EnterWatcher : public QObject {
 public:
-    FocusWatcher(QWidget* control, QEvent::Type type, std::function<void()> handler)
-        : QObject(control), FType(type), FHandler(std::move(handler))
+    EnterWatcher(QWidget* control, std::function<void()> handler)
+        : QObject(control), FHandler(std::move(handler))
     {
         control->installEventFilter(this);
     }
@@ -145,43 +213,188 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == FType) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                RunHandler(FHandler);
-        }
+        if (event->type() == QEvent::FocusIn && FocusMovedByUser(event))
+            RunHandler(FHandler);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QEvent::Type FType;
     std::function<void()> FHandler;
+};
+
+// Eats the mouse press (and its release) that is on its way to a control
+// inside target, then goes; it lives only until the events already on their
+// way are delivered.
+class ClickDropper : public QObject {
+public:
+    explicit ClickDropper(QWidget* target) : FTarget(target)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (FState == Waiting)
+                Finish();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (FState == Done)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inside = widget && FTarget && (widget == FTarget || FTarget->isAncestorOf(widget));
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (inside && FState == Waiting) {
+                // A message box shown meanwhile may have taken the release.
+                FState = PressEaten;
+                if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                    Finish();
+                return true;
+            }
+            if (FState == PressEaten)
+                Finish(); // a new click: the eaten one's release is not coming
+            break;
+        case QEvent::MouseButtonRelease:
+            if (FState == PressEaten) {
+                Finish();
+                return inside;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Finish()
+    {
+        FState = Done;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    enum { Waiting, PressEaten, Done } FState = Waiting;
+    QPointer<QWidget> FTarget;
+};
+
+class ExitWatcher : public QObject {
+public:
+    ExitWatcher(QWidget* control, std::function<void()> handler)
+        : QObject(control), FControl(control), FHandler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && !ExitRunning && FocusMovedByUser(event))
+            Exit(static_cast<QFocusEvent*>(event)->reason());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Exit(Qt::FocusReason reason)
+    {
+        // By the time the control hears of it, the focus already sits on the
+        // control that takes it.
+        QWidget* now = QApplication::focusWidget();
+        QWidget* window = FControl->window();
+        if (!now || now == FControl || FControl->isAncestorOf(now) || now->window() != window
+            || !window->isVisible() || QCoreApplication::closingDown())
+            return;
+        const QPointer<QWidget> target = now;
+        {
+            TQuietExits quiet;
+            RunHandler(FHandler);
+        }
+        if (reason == Qt::MouseFocusReason && target && QApplication::focusWidget() != target)
+            new ClickDropper(target);
+    }
+
+    QWidget* FControl;
+    std::function<void()> FHandler;
+};
+
+class KeyWatcher : public QObject {
+public:
+    KeyWatcher(QWidget* control, std::function<bool(QChar)> handler)
+        : QObject(control), FHandler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (shortcut || typed.isEmpty() || !typed.at(0).isPrint())
+            return false;
+        for (QChar c : typed) {
+            bool pass = false;
+            RunHandler([&] { pass = FHandler(c); });
+            if (!pass) {
+                key->accept(); // cancelled: swallowed
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QChar)> FHandler;
 };
 
 } // namespace
 
+TQuietExits::TQuietExits() : FWas(ExitRunning)
+{
+    ExitRunning = true;
+}
+
+TQuietExits::~TQuietExits()
+{
+    ExitRunning = FWas;
+}
+
 void OnEnter(QWidget* control, const std::function<void()>& handler)
 {
-    new FocusWatcher(control, QEvent::FocusIn, handler);
+    new EnterWatcher(control, handler);
 }
 
 void OnExit(QWidget* control, const std::function<void()>& handler)
 {
-    new FocusWatcher(control, QEvent::FocusOut, handler);
+    new ExitWatcher(control, handler);
+}
+
+void OnKeyPress(QWidget* control, const std::function<bool(QChar key)>& handler)
+{
+    new KeyWatcher(control, handler);
 }
 
 // ---- Colours --------------------------------------------------------------
 void SetButtonTextColor(QAbstractButton* button, const QColor& color)
 {
+    // The colour of an enabled button; a disabled one keeps the style's greyed
+    // text whatever colour it was given.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::WindowText, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, color);
+        palette.setColor(group, QPalette::WindowText, color);
+    }
     button->setPalette(palette);
 }
 
 QColor ButtonTextColor(const QAbstractButton* button)
 {
-    return button->palette().color(QPalette::ButtonText);
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 void SetInputEnabled(QWidget* input, bool enabled)
@@ -192,6 +405,17 @@ void SetInputEnabled(QWidget* input, bool enabled)
     palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base)
                                              : standard.color(QPalette::Button));
     input->setPalette(palette);
+}
+
+void SetReadOnlyField(QLineEdit* edit)
+{
+    // As the platform draws a read-only edit: the text on the button face.
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, standard.color(group, QPalette::Button));
+    edit->setPalette(palette);
 }
 
 // ---- Message boxes --------------------------------------------------------

@@ -57,6 +57,11 @@ void SetComboIndex(QComboBox* combo, int index);
 // Replaces the items from code; no handler runs. An editable combo keeps its
 // text, a drop-down list is left without a choice.
 void SetComboItems(QComboBox* combo, const QStringList& items);
+// A part of the window that shows what a combo box has chosen (not a change
+// handler: it marks nothing changed): `follower` runs whenever the chosen item
+// changes, by the user or by code, SetComboIndex, SetComboItems and
+// ResetCombosToTag included. It runs while `context` lives.
+void OnComboChoice(QComboBox* combo, QObject* context, const std::function<void()>& follower);
 
 // ---- Typing limit -----------------------------------------------------------
 // The maximum length of an edit box limits what the user types or pastes, never
@@ -99,15 +104,47 @@ void OnRadioClick(QRadioButton* button, QObject* context, F handler)
     });
 }
 
-// Focus entering / leaving a control (not by window activation or a pop-up).
+// Focus entering a control (not by window activation or a pop-up).
 void OnEnter(QWidget* control, const std::function<void()>& handler);
+
+// Exit: the control loses the focus to another control of its window (not to a
+// message box or another window, not by window activation, a pop-up, the window
+// closing or the control being cleared of the focus with nowhere to go). One
+// exit handler runs at a time: focus changes made while it runs (a message box,
+// the focus given back to the control) run no other exit handler. When the
+// handler leaves the focus elsewhere than where the user put it with a mouse
+// click, that click is dropped, so that a button clicked out of a refused field
+// is not half pressed.
 void OnExit(QWidget* control, const std::function<void()>& handler);
+// While one lives, no exit handler runs (for code that checks fields itself and
+// moves the focus between them).
+class TQuietExits {
+public:
+    TQuietExits();
+    ~TQuietExits();
+    TQuietExits(const TQuietExits&) = delete;
+    TQuietExits& operator=(const TQuietExits&) = delete;
+
+private:
+    bool FWas;
+};
+
+// Key press: each character typed into the control (not a shortcut with Ctrl,
+// Alt or Meta, not a navigation or editing key) is offered to the handler with
+// the control as sender; a false result cancels the key. For a combo box the
+// handler sees the keys typed into its edit.
+void OnKeyPress(QWidget* control, const std::function<bool(QChar key)>& handler);
 
 // ---- Colours --------------------------------------------------------------
+// The caption colour of an enabled button (a disabled button is drawn greyed
+// by the style whatever its colour), and the colour it was given.
 void SetButtonTextColor(QAbstractButton* button, const QColor& color);
 QColor ButtonTextColor(const QAbstractButton* button);
 // An input switched on takes the window colour, switched off the button face.
 void SetInputEnabled(QWidget* input, bool enabled);
+// A box that shows a value the user cannot change: read-only, and drawn as the
+// platform draws read-only fields (on the button face, not white).
+void SetReadOnlyField(QLineEdit* edit);
 
 // ---- Message boxes --------------------------------------------------------
 enum class TMsgDlgType { Warning, Error, Information, Confirmation };

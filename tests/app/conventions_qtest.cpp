@@ -4,6 +4,7 @@
 #include "NumEdit.h"
 #include "widgets/conventions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -75,6 +76,39 @@ private slots:
         QCOMPARE(runs, 0);
         emit combo.activated(1);
         QCOMPARE(runs, 1);
+    }
+
+    // What shows a combo's choice follows every change of it, from the user and
+    // from code (quiet or not), and nothing else; the user handler still runs
+    // only for the user.
+    void choiceFollowersSeeEveryChangeOfChoice()
+    {
+        QWidget parent;
+        auto* combo = new QComboBox(&parent);
+        combo->addItems({"Plain", "Herringbone Wavy", "Louver"});
+        SetTag(combo, 1);
+        QList<int> seen;
+        int userRuns = 0;
+        OnComboChoice(combo, this, [&] { seen << combo->currentIndex(); });
+        OnComboChange(combo, this, [&userRuns] { ++userRuns; });
+        SetComboIndex(combo, 2);
+        SetComboIndex(combo, 2); // no change, nothing to follow
+        ResetCombosToTag(&parent);
+        combo->setCurrentIndex(0);
+        SetComboItems(combo, {"a", "b"});
+        QCOMPARE(seen, (QList<int>{2, 1, 0, -1}));
+        QCOMPARE(userRuns, 0);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(seen.last(), 1);
+        QCOMPARE(userRuns, 1);
+        // A follower whose context is gone no longer runs.
+        auto* context = new QObject;
+        int late = 0;
+        OnComboChoice(combo, context, [&late] { ++late; });
+        delete context;
+        SetComboIndex(combo, 0);
+        QCOMPARE(late, 0);
     }
 
     void setComboItemsKeepsEditTextAndLeavesListWithoutChoice()
@@ -234,6 +268,55 @@ private slots:
         RunHandler([] { throw std::runtime_error("'1E' is not a valid floating point value"); });
         QCOMPARE(shown, QString("'1E' is not a valid floating point value"));
         QVERIFY(kind == TMsgDlgType::Error);
+    }
+
+    // Exit: the focus goes to another control of the window. A handler that
+    // takes the focus back runs alone: the control it leaves runs none.
+    void exitOnlyToAnotherControlOfTheWindowAndOneAtATime()
+    {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* a = new QLineEdit(&window);
+        auto* b = new QLineEdit(&window);
+        column->addWidget(a);
+        column->addWidget(b);
+        QStringList exits;
+        OnExit(a, [&] {
+            exits << "a";
+            a->setFocus(); // refused: the focus comes back
+        });
+        OnExit(b, [&] { exits << "b"; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        a->setFocus(Qt::TabFocusReason);
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(exits, QStringList{"a"});
+        QCOMPARE(QApplication::focusWidget(), a);
+
+        // Cleared of the focus with nowhere to go, or another window taking it:
+        // no exit.
+        exits.clear();
+        a->clearFocus();
+        a->setFocus(Qt::TabFocusReason);
+        QWidget other;
+        auto* elsewhere = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QCOMPARE(exits, QStringList());
+
+        // While checks run on their own, leaving a control runs no exit.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        {
+            const TQuietExits quiet;
+            b->setFocus(Qt::TabFocusReason);
+            a->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(exits, QStringList());
     }
 
     void typingLimitNeverCutsWhatTheProgramWrites()

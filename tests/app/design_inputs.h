@@ -75,11 +75,11 @@ inline void TypeSampleCoil(TMainForm& form, TSampleCoil coil)
         SetComboIndex(form.Refrigerant, 0);
         Type(form.TDryAir, "30");
         Type(form.TWetAir, "22");
-        Type(form.PRefrigerant, "1900000");
+        Type(form.PRefrigerant, "1700000");
         Type(form.TRefrigerant, "75");
-        Type(form.RefrigerantFlowRate, "0.05");
+        Type(form.RefrigerantFlowRate, "0.03");
         Type(form.InletQuality, "0");
-        Type(form.DesTAir, "38");
+        Type(form.DesTAir, "36");
         break;
     }
 }

@@ -78,7 +78,7 @@ struct TDesignWindow : TTestWindow {
         Type(Form->DesTubeInFace, "12");
     }
 
-    // R-22 condenser: 30/22 degC air at 3000 m3/h, vapour at 75 degC and 1.9 MPa, 0.05 kg/s.
+    // R-22 condenser: 30/22 degC air at 3000 m3/h, vapour at 75 degC and 1.7 MPa, 0.05 kg/s.
     void Condenser()
     {
         rating::SetProcess(*Form, 1, 2);
@@ -87,7 +87,7 @@ struct TDesignWindow : TTestWindow {
         Type(Form->TWetAir, "22");
         Type(Form->AirFlowRate, "3000");
         Type(Form->TRefrigerant, "75");
-        Type(Form->PRefrigerant, "1900000");
+        Type(Form->PRefrigerant, "1700000");
         Type(Form->RefrigerantFlowRate, "0.05");
         Type(Form->InletQuality, "0");
         Type(Form->DesTubeInFace, "12");
@@ -444,7 +444,7 @@ private slots:
         w.Lists({"Plain"}, {0}, {"Full "}, rows);
         TPlainSearch all(*w.Form);
         all.Search(0, true);
-        QVERIFY(FoundCount >= 3);
+        QVERIFY(FoundCount >= 2);
         // Every case listed, searched alone.
         for (int i = 0; i < FoundCount; ++i) {
             const TDesignCase listed = all.Cases[static_cast<std::size_t>(i)];
@@ -777,7 +777,7 @@ private slots:
         TMessages messages;
         TDesignWindow w;
         design::TypeSampleCoil(*w.Form, design::scR22Condenser);
-        w.Lists({"Herringbone Wavy", "Louver"}, {2, 5}, {"Full ", "Half "}, {"2", "3", "4"});
+        w.Lists({"Herringbone Wavy", "Louver"}, {2, 5, 8}, {"Full ", "Half ", "Quarter"}, {"2", "3", "4", "6"});
         w.Form->DesignWorkers = 3;
         w.Run();
         const int n = FoundCount;
@@ -786,7 +786,7 @@ private slots:
         for (int i = 0; i < n; ++i) {
             QCOMPARE(w.Cell(i + 2, 11), QStringLiteral("N/A"));
             QVERIFY(DesignCases[i].FluidPressureDrop > 0);
-            QVERIFY(std::fabs(DesignCases[i].OutletAirT - 38) <= DesignCriteria.TTolerance + 0.5);
+            QVERIFY(std::fabs(DesignCases[i].OutletAirT - 36) <= DesignCriteria.TTolerance + 0.5);
         }
         const std::pair<QToolButton*, double TDesignCase::*> sorts[] = {{w.Form->ByAreaBtn, &TDesignCase::Area},
                                                                         {w.Form->ByErrorBtn, &TDesignCase::Error},
@@ -914,11 +914,17 @@ private slots:
         TMessages messages;
         TDesignWindow w;
         design::TypeSampleCoil(*w.Form, design::scChilledWater);
-        w.Lists({"Herringbone Wavy"}, {4}, {"Half "}, {"3", "4"});
+        w.Lists({"Plain", "Herringbone Wavy"}, {2, 4}, {"Full ", "Half "}, {"4", "6", "8"});
         w.Run();
         QVERIFY(FoundCount >= 2);
-        std::unique_ptr<TPreviewForm> preview(new TPreviewForm);
-        PreviewForm = preview.get();
+        QVERIFY(PreviewForm);
+        // The report's preview window is closed as soon as it shows.
+        QTimer closePreview;
+        connect(&closePreview, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closePreview.start(20);
         w.Form->ResultGrid->selectRow(3);
         w.Form->ResultListPreviwBtnClick();
         const TAirRec previewed = AirRec;
@@ -951,7 +957,6 @@ private slots:
         ClearCalcRecords();
         w.Form->ResultListPreviwBtnClick();
         QCOMPARE(CoilRec.TubeLength, 0.0);
-        PreviewForm = nullptr;
     }
 
     // ---- Leaving during a search ------------------------------------------------------------

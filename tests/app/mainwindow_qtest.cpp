@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(Tag(fresh.Display), 12345);
         QCOMPARE(fresh.PageControl->ActivePageIndex(), int(pgGeneral));
         QCOMPARE(fresh.ToolsPageControl->ActivePageIndex(), int(tpCalculator));
-        QCOMPARE(fresh.FinPageControl->ActivePageIndex(), 0);
+        // The fin page shows the sheet of the default fin type, "Herringbone Wavy".
+        QCOMPARE(fresh.FinPageControl->ActivePageIndex(), 1);
         QVERIFY(!fresh.PrevBtn->isEnabled());
         QVERIFY(fresh.NextBtn->isEnabled());
         QVERIFY(fresh.GeneralBtn->isChecked());

@@ -284,7 +284,8 @@ private slots:
         QVERIFY(f.ListBtn->isHidden());
         QCOMPARE(f.RunCmd->text(), QString("Run (R&ate)"));
         QCOMPARE(GetLongHint(Hint(f.RunBtn)), QString("Start of rate calculation"));
-        QCOMPARE(f.FinPageControl->ActivePageIndex(), 0);
+        // Back in rating, the sheet of the fin type chosen.
+        QCOMPARE(f.FinPageControl->ActivePageIndex(), f.FinType->currentIndex());
         for (int page = 0; page < f.FinPageControl->PageCount(); ++page)
             QVERIFY(!f.FinPageControl->TabVisible(page));
         QVERIFY(f.PrintBtn->isEnabled());

@@ -4,6 +4,7 @@
 // leaves the previous file whole; a box that is not a number stops a save; the
 // units of an opened file take effect without converting its numbers.
 #include "project_window.h"
+#include "refusing_folder.h"
 
 #include "SafeFile.h"
 
@@ -395,6 +396,44 @@ private slots:
         QCOMPARE(ReadBytes(w.Path("plain.txt")), QByteArray("plain"));
         QVERIFY(QFileInfo(w.Path("folder.CDB")).isDir());
         QCOMPARE(ReadBytes(w.Path("own.CDB")), own);
+    }
+
+    // In a folder that refuses new files the project already there is written
+    // in place, since no new file can be made beside it; a new name there
+    // cannot be created: 602, and the window keeps the file it has.
+    void folderRefusingNewFilesStillTakesItsProject()
+    {
+        TWindow w;
+        w.NewProject(0);
+        QVERIFY(QDir(w.Dir.path()).mkdir("locked"));
+        const QString folder = w.Path("locked");
+        const QString project = folder + "/project.CDB";
+        SaveAs(w, project);
+        QVERIFY(Messages.isEmpty());
+        w.Form->PrjTitle->setText("Written in place");
+
+        bool refused = false;
+        QStringList afterSave, afterSaveAs;
+        uint8_t modifiedAfterSave = 1;
+        WithFolderRefusingNewFiles(folder, [&] {
+            refused = RefusesNewFiles(folder);
+            w.Form->SaveCmdClick();
+            afterSave = Messages;
+            modifiedAfterSave = w.Form->FModified;
+            Messages.clear();
+            SaveAs(w, folder + "/other.CDB");
+            afterSaveAs = Messages;
+        });
+
+        QVERIFY(refused);
+        QVERIFY2(afterSave.isEmpty(), qPrintable(afterSave.join('|')));
+        QCOMPARE(modifiedAfterSave, uint8_t(0));
+        const QByteArray bytes = ReadBytes(project);
+        QCOMPARE(bytes.size(), qsizetype(1205));
+        QVERIFY(bytes.contains("Written in place"));
+        QCOMPARE(afterSaveAs, QStringList{Error602});
+        QCOMPARE(w.Form->FFileName, project);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"project.CDB"});
     }
 
     // A box that is not a number (an empty one included) stops the save

@@ -319,6 +319,8 @@ private slots:
                                                             : hfg * (1 - f.InletQuality)));
         QCOMPARE(Shown("rRefVelocity"), water ? Text(0.3048 * f.VelocityFps) : NA);
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
+        if (cooling && !water)
+            QVERIFY(f.PressureDrop > 100); // the evaporator's refrigerant pressure drop
 
         // Evaporator / condenser group.
         if (water) {
@@ -446,14 +448,16 @@ private slots:
         VerifyNoResults();
     }
 
-    // Air so dry that no apparatus dew point is found: warning 202, no results.
-    // A heating coil run next leaves the apparatus dew point as that rating left
-    // it; the old "none found" must not stop its results.
+    // Air so dry that no apparatus dew point is found (60 degC at the lowest wet
+    // bulb the input check lets through): warning 202, no results. A heating coil
+    // run next computes no apparatus dew point and keeps none of the cooling
+    // run's; its results are shown.
     void warning202AndAHeatingRunAfterIt()
     {
         SetProcess(*Form, 0, 0);
         Type(Form->TWater, "7");
-        Type(Form->TWetAir, "8");
+        Type(Form->TDryAir, "60");
+        Type(Form->TWetAir, "20.53");
         Run();
         const QStringList expected = {
             "[WARNING 202] Latent load is high with respect to the total load because entering air humidity is "
@@ -470,7 +474,7 @@ private slots:
         Type(Form->TWater, "80");
         Type(Form->WaterFlowRate, "0.5");
         Run();
-        QCOMPARE(AirRec.ApparatusDewPoint, -100.0);
+        QCOMPARE(AirRec.ApparatusDewPoint, 0.0); // nothing of the cooling run is left
         VerifyResultsShown();
     }
 
@@ -491,11 +495,12 @@ private slots:
         VerifyNoResults();
     }
 
-    // A wavy fin without a wave length makes the rating fault: 604, and the
-    // window goes on working (the corrected coil then rates).
+    // Fins of no thickness (which the fin-thickness check lets through) make the
+    // rating fault: 604, and the window goes on working (the corrected coil then
+    // rates).
     void engineFaultGives604AndTheWindowStaysUsable()
     {
-        Type(Form->HWavyLength, "0");
+        TypeCombo(Form->FinThk, "0");
         Run();
         QCOMPARE(Messages, QStringList{"E: [Error 604] An error occured, Please check your data and try again."});
         QCOMPARE(Dialogs.size(), 0);
@@ -505,13 +510,107 @@ private slots:
         QVERIFY(Form->isEnabled());
 
         Messages.clear();
-        Type(Form->HWavyLength, "5");
+        TypeCombo(Form->FinThk, "0.1143");
         Run();
         VerifyResultsShown();
     }
 
+    // An R-22 evaporator whose iteration keeps swinging between a starved and a
+    // just-evaporating state: warning 102 in the dialog and the notes, no results.
+    void unconvergedRatingGives102()
+    {
+        SetProcess(*Form, 0, 1);
+        SetComboIndex(Form->Refrigerant, 0);
+        Type(Form->PRefrigerant, "600000");
+        Type(Form->RefrigerantFlowRate, "0.05");
+        Type(Form->InletQuality, "0");
+        SetComboIndex(Form->RowNumber, 2);
+        SetComboIndex(Form->Circuting, 2);
+        Type(Form->TDryAir, "26.7");
+        Type(Form->TWetAir, "19.4");
+        Run();
+        QVERIFY(!RatingConverged);
+        const QStringList expected = {
+            "[WARNING 102] The rating did not converge: the leaving air and fluid temperatures still changed at "
+            "the end of the iterations, so the results are not reliable and are not shown. Please check the fluid "
+            "flow rate and the coil data.",
+            " "};
+        // Last in the dialog (opened once) and the notes, after the flow warning
+        // that the last state raises.
+        QCOMPARE(Dialogs.size(), 1);
+        QCOMPARE(Dialogs[0].mid(Dialogs[0].size() - 2), expected);
+        QCOMPARE(QRNotes.Lines(), Dialogs[0]);
+        QCOMPARE(Messages, QStringList());
+        VerifyNoResults();
+        QCOMPARE(Form->FState, uint8_t(1));
+    }
+
+    // Steam at 0.3 bar condenses where the steam property data do not hold (the
+    // vapour density fit is negative there): a clear message, no fault, no results.
+    void steamBelowItsPropertyDataGives410()
+    {
+        SetProcess(*Form, 1, 1);
+        Type(Form->PSteam, "30000");
+        Type(Form->TSteam, "70");
+        Type(Form->SteamFlowRate, "0.001");
+        Run();
+        QCOMPARE(Messages.size(), 1);
+        const QString& m = Messages.first();
+        QVERIFY2(m.startsWith("E: [Error 410] The saturation temperature of the Steam in the tubes ("), qPrintable(m));
+        QVERIFY2(m.contains(") lies outside the range of its property data (80 °C to 220 °C)."), qPrintable(m));
+        QCOMPARE(Dialogs.size(), 0);
+        QCOMPARE(Form->FState, uint8_t(6));
+        VerifyNoResults();
+    }
+
+    // A run that ends without its results (fault, unbuildable case, a warning
+    // that stops the results), started from the result page of an earlier good
+    // run: the earlier pages are withdrawn, and neither a change of units nor the
+    // print preview presents the records of the case that did not rate.
+    void runWithoutResultsWithdrawsTheEarlierOnes_data()
+    {
+        QTest::addColumn<int>("spoil");
+        QTest::newRow("604") << 0;
+        QTest::newRow("605") << 1;
+        QTest::newRow("201") << 2;
+    }
+
+    void runWithoutResultsWithdrawsTheEarlierOnes()
+    {
+        QFETCH(int, spoil);
+        Run();
+        VerifyResultsShown();
+        const QString shown = Shown("rTotalCooling");
+        switch (spoil) {
+        case 0:
+            TypeCombo(Form->FinThk, "0");
+            break;
+        case 1:
+            SetComboIndex(Form->Circuting, 4); // "Two Thirds"
+            SetComboIndex(Form->RowNumber, 2); // 3 rows
+            break;
+        default:
+            Type(Form->AirFlowRate, "80000");
+            break;
+        }
+        Messages.clear();
+        Run();
+        QCOMPARE(Messages.size() + Dialogs.size(), 1);
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgFin));
+        QVERIFY(!Form->Page1Btn->isEnabled());
+        QVERIFY(!Form->Page2Btn->isEnabled());
+        QVERIFY(!Form->NextBtn->isEnabled());
+        Form->ShowRatingResults(); // as a change of units does
+        QCOMPARE(Shown("rTotalCooling"), shown);
+        Messages.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Messages, QStringList{"?: [Warning 301] Please run RATE command and then select this print preview."});
+    }
+
     // A text that is not a number: one clear message naming the field, and
-    // nothing else of the run.
+    // nothing else of the run (the input checks before it stop it: the window
+    // stays idle).
     void notANumberStopsTheRun()
     {
         Type(Form->AirFlowRate, "3e");
@@ -519,8 +618,13 @@ private slots:
         QCOMPARE(Messages, QStringList{"E: The entry \"3e\" in \"Air flow rate\" (Process Data, Air Side) is not "
                                        "a number. Please correct it and try again."});
         QCOMPARE(Dialogs.size(), 0);
-        QCOMPARE(Form->FState, uint8_t(1));
-        VerifyNoResults();
+        QCOMPARE(Form->FState, uint8_t(6));
+        // Nothing rated; the field is shown and focused.
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        QCOMPARE(Shown("rTotalCooling"), QString("untouched"));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgProcess));
+        QVERIFY(Form->ProcessBtn->isChecked());
+        QCOMPARE(Form->focusWidget(), static_cast<QWidget*>(Form->AirFlowRate));
     }
 
     // ---- Output units -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "SettingUnit.h"
 #include "UnitsUnit.h"
 #include "records.h"
+#include "refusing_folder.h"
 #include "widgets/conventions.h"
 
 #include <QAction>
@@ -359,6 +360,38 @@ private slots:
         const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
         QCOMPARE(QFile::permissions(FileName) & ~userBits, readOnly);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{FileName});
+    }
+
+    // A folder that refuses new files: settings already there are written in
+    // place at exit; missing settings cannot be created, which is a failed
+    // write, not a read-only file.
+    void folderRefusingNewFiles()
+    {
+        TSettingsRec rec = AllShown();
+        rec.Company = "Old company";
+        WriteFile(FileName, Encoded(rec));
+        const QString folder = QDir::currentPath();
+        bool refused = false;
+        WithFolderRefusingNewFiles(folder, [&] {
+            refused = RefusesNewFiles(folder);
+            TRun run;
+            SettingsRec.Company = "New company";
+            QVERIFY(run.Form->close());
+        });
+        QVERIFY(refused);
+        QVERIFY2(Messages.isEmpty(), qPrintable(Messages.join('|')));
+        QVERIFY(ReadFile(FileName).mid(36, 12) == QByteArray("\x0BNew company"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{FileName});
+
+        QVERIFY(QFile::remove(FileName));
+        WithFolderRefusingNewFiles(folder, [&] {
+            TRun run;
+            QVERIFY(run.Form->close());
+            QCOMPARE(Messages, QStringList{}); // not read-only
+            run.Form.reset(); // the write at exit fails
+        });
+        QCOMPARE(Messages, QStringList{WriteFailedWarning});
+        QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
 #ifdef Q_OS_LINUX

@@ -1,10 +1,11 @@
 // A main window as the program makes it, for tests: shown in an empty working
 // directory (optionally holding a settings file), with the program's units
-// dialog and new-project dialog set in their global form variables.
+// dialog, new-project dialog and report form set in their global form variables.
 #pragma once
 
 #include "MainUnit.h"
 #include "NewPrjUnit.h"
+#include "PreviewUnit.h"
 #include "SettingUnit.h"
 #include "UnitsUnit.h"
 #include "records.h"
@@ -23,6 +24,7 @@ struct TTestWindow {
     std::unique_ptr<TUnitsDlg> Units;
     std::unique_ptr<TMainForm> Form;
     std::unique_ptr<TNewPrjDlg> Dialog;
+    std::unique_ptr<TPreviewForm> Report;
 
     // settings, when given, is written as the settings file before the window
     // reads it on its first showing.
@@ -41,10 +43,14 @@ struct TTestWindow {
         Form->show();
         Dialog = std::make_unique<TNewPrjDlg>(Form.get());
         NewPrjDlg = Dialog.get();
+        Report = std::make_unique<TPreviewForm>();
+        PreviewForm = Report.get();
     }
 
     ~TTestWindow()
     {
+        PreviewForm = nullptr;
+        Report.reset();
         NewPrjDlg = nullptr;
         Dialog.reset();
         Form.reset();
@@ -60,6 +66,16 @@ struct TTestWindow {
         Dialog->show();
         Dialog->PrjMode->setCurrentIndex(mode);
         QTest::mouseClick(Dialog->OKBtn, Qt::LeftButton);
+    }
+
+    // A new rating project with the SI units as its input and output units, its
+    // unit labels written.
+    void NewProjectInSI()
+    {
+        NewProject(0);
+        Units->SIBtnClick();
+        Units->OKBtnClick();
+        Form->UpdateUnitLabels();
     }
 
     QString Path(const QString& name) const { return Dir.filePath(name); }

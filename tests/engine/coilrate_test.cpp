@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -116,7 +119,8 @@ TEST(RateCoil, UnbuildableCircuitingComputesNothing)
     EXPECT_EQ(FluidRec.TubesPerCircuit, 8);
 }
 
-// Refrigerant mass flux limits: the bounds pass, beyond them -3 / -4 and no pass runs.
+// Refrigerant mass flux limits: the bounds pass (the flow flags then come from the
+// rated state), beyond them -3 / -4 and no pass runs.
 TEST(RateCoil, RefrigerantMassFluxLimits)
 {
     struct Case {
@@ -132,9 +136,11 @@ TEST(RateCoil, RefrigerantMassFluxLimits)
         const double id = CoilRec.TubeOD - 2 * CoilRec.TubeThk;
         FluidRec.MassFlow = c.flux * 3.141592653589793 * id * id * 6 / 4;
         EXPECT_EQ(RateCoil(), c.result) << c.flux;
-        EXPECT_EQ(ErrorCode, c.errorCode) << c.flux;
         if (c.result != 0) {
+            EXPECT_EQ(ErrorCode, c.errorCode) << c.flux;
             EXPECT_EQ(FluidRec.IterationNo, 0) << c.flux;
+        } else {
+            EXPECT_GT(FluidRec.IterationNo, 0) << c.flux;
         }
     }
 }
@@ -221,6 +227,130 @@ TEST(RateCoil, ResultsDoNotDependOnTheRatingBefore)
     }
     EXPECT_EQ(load[0], load[1]);
     EXPECT_EQ(tubeDp[0], tubeDp[1]);
+}
+
+// ---------------------------------------------------------------------------
+// A rating depends only on its inputs: whatever an earlier rating left in the
+// records, a faulted one included, takes no part in the next.
+
+// The results a window or a design search reads after a rating.
+struct RatingResults {
+    double values[26];
+};
+
+RatingResults Results()
+{
+    const TAirRec& a = AirRec;
+    const TFluidRec& f = FluidRec;
+    const TCoilRec& c = CoilRec;
+    return {{a.TotalLoad, a.SensibleLoad, a.LatentLoad, a.SensibleHeatRatio, a.OutletDryBulb, a.OutletWetBulb,
+             a.OutletHumRatio, a.OutletRelHum, a.BypassFactor, a.ApparatusDewPoint, a.PressureDrop,
+             a.WetPressureDrop, a.WetFrictionF, a.WetArea, a.FinEfficiency, a.QFactor, a.CondensateFlow,
+             f.OutletTemp, f.PressureDrop, f.OutletQuality, f.InsideHtc, c.EvapSuperheatLength,
+             c.EvapTwoPhaseLength, c.SuperheatLength, c.TwoPhaseLength, c.SubcoolLength}};
+}
+
+void ExpectSameResults(const RatingResults& a, const RatingResults& b, const char* what)
+{
+    for (std::size_t i = 0; i < std::size(a.values); ++i)
+        EXPECT_EQ(std::memcmp(&a.values[i], &b.values[i], sizeof(double)), 0)
+            << what << ": result " << i << " " << a.values[i] << " then " << b.values[i];
+}
+
+void ChilledWaterAt600()
+{
+    samples::ChilledWater();
+    AirRec.VolumeFlowCfm = 600 * 0.58857459;
+}
+
+// Fills of coils over the records the last rating left, as the window's runs do.
+class RatingIndependence : public ::testing::Test {
+protected:
+    void SetUp() override { samples::ClearBeforeFill = false; }
+    void TearDown() override { samples::ClearBeforeFill = true; }
+};
+
+using Fill = void (*)();
+
+RatingResults RateFresh(Fill fill)
+{
+    ClearCalcRecords();
+    fill();
+    EXPECT_EQ(RateCoil(), 0);
+    return Results();
+}
+
+const Fill Coils[] = {samples::ChilledWater, ChilledWaterAt600, samples::HotWater, samples::R410aEvaporator,
+                      samples::R22Condenser};
+
+TEST_F(RatingIndependence, RateAThenBThenAGivesAIdentically)
+{
+    for (Fill a : Coils) {
+        const RatingResults fresh = RateFresh(a);
+        for (Fill b : Coils) {
+            b();
+            ASSERT_EQ(RateCoil(), 0);
+            a();
+            ErrorCode = NoError;
+            ASSERT_EQ(RateCoil(), 0);
+            ExpectSameResults(fresh, Results(), "A, B, A");
+        }
+    }
+}
+
+TEST_F(RatingIndependence, FaultedRatingLeavesNothingBehind)
+{
+    struct Fault {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Fault faults[] = {
+        {"no fin conductivity", [] { CoilRec.FinMaterial = 99; }},
+        {"no fins", [] { CoilRec.FinsPerInch = 0; }},
+        {"no tube bore", [] { CoilRec.TubeThk = CoilRec.TubeOD / 2; }},
+        {"no wave length", [] { CoilRec.WaveLength = 0; }},
+    };
+    for (Fill good : Coils) {
+        const RatingResults fresh = RateFresh(good);
+        for (const auto& f : faults) {
+            for (Fill bad : Coils) {
+                bad();
+                f.spoil();
+                EXPECT_THROW(RateCoil(), ECalcFault) << f.what;
+                good();
+                ErrorCode = NoError;
+                ASSERT_EQ(RateCoil(), 0) << f.what;
+                ExpectSameResults(fresh, Results(), f.what);
+            }
+        }
+    }
+}
+
+TEST_F(RatingIndependence, NonFiniteLeftoversTakeNoPart)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (Fill coil : Coils) {
+        const RatingResults fresh = RateFresh(coil);
+        coil();
+        AirRec.WetFrictionF = inf;
+        AirRec.FrictionF = nan;
+        AirRec.SensibleHeatRatio = nan;
+        AirRec.WetOutsideHtc = inf;
+        AirRec.OutletRelHum = nan;
+        AirRec.BypassFactor = nan;
+        AirRec.ApparatusDewPoint = nan;
+        AirRec.EvapAirHtc = nan;
+        FluidRec.PressureDrop = nan;
+        FluidRec.OutletQuality = nan;
+        CoilRec.SubcoolLength = inf;
+        CoilRec.SuperheatLength = inf;
+        CoilRec.TwoPhaseLength = inf;
+        CoilRec.EvapTwoPhaseLength = inf;
+        ErrorCode = NoError;
+        ASSERT_EQ(RateCoil(), 0);
+        ExpectSameResults(fresh, Results(), "non-finite leftovers");
+    }
 }
 
 } // namespace

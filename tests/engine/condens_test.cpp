@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -339,15 +340,23 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     ExpectRel(fluid.TwoPhaseDuty, RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
                                       * (1 - fluid.OutletQuality) * 1000);
 
-    // Filled halfway: the outlet quality is the mid quality of the step just taken.
+    // Filled halfway: the outlet quality is the quality reached in the share of the
+    // last step that fits, so it follows the length without jumps of a whole step.
     run(0.5 * fullLength);
-    const double steps = (0.995 - fluid.OutletQuality) / 0.01;
-    EXPECT_NEAR(steps, std::round(steps), 1e-9);
     EXPECT_GT(fluid.OutletQuality, 0.2);
     EXPECT_LT(fluid.OutletQuality, 0.995);
     EXPECT_EQ(ErrorCode, -3);
     EXPECT_EQ(coil.TwoPhaseLength, 0.5 * fullLength);
     EXPECT_EQ(fluid.CondEndTemp, fluid.SatTemp);
+    double previous = fluid.OutletQuality;
+    double largestJump = 0;
+    for (int i = 1; i <= 300; ++i) {
+        run((0.5 + 0.3 * i / 300) * fullLength); // about a tenth of a step apart
+        EXPECT_LE(fluid.OutletQuality, previous);
+        largestJump = std::max(largestJump, previous - fluid.OutletQuality);
+        previous = fluid.OutletQuality;
+    }
+    EXPECT_LT(largestJump, 0.003);
 
     // Filled near the end, at a step quality of at most 0.2: no warning.
     run(0.95 * fullLength);
@@ -355,19 +364,21 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_LE(fluid.OutletQuality, 0.2);
     EXPECT_EQ(ErrorCode, NoError);
 
-    // No room at all: the first step fills it; the zone has no length.
+    // No room at all: the first step fills it; the zone has no length and
+    // condenses nothing.
     run(0);
     EXPECT_EQ(coil.TwoPhaseLength, 0);
     EXPECT_EQ(fluid.CondensingHtc, 3000);
-    EXPECT_NEAR(fluid.OutletQuality, 0.995, 1e-12);
+    EXPECT_NEAR(fluid.OutletQuality, 1, 1e-12);
     EXPECT_EQ(ErrorCode, -3);
 }
 
 TEST_F(Condenser, FirstCondensingStepByHand)
 {
-    // A zone that the first step already fills: the march stops after one step
-    // at quality 0.995, whose coefficient, length and pressure drop are worked
-    // out here from the saturation state at the inlet pressure.
+    // A zone that the first step already fills: the march stops within one step
+    // taken at quality 0.995, whose coefficient, length and pressure drop are
+    // worked out here from the saturation state at the inlet pressure; the zone
+    // keeps the share of the step that fits.
     const CondenserCase cases[] = {
         R22,
         {"R22Microfin", 4, 1.9e6, 75, 0.035, 35, 1.6, true},
@@ -436,9 +447,10 @@ TEST_F(Condenser, FirstCondensingStepByHand)
         EXPECT_EQ(coil.TwoPhaseLength, 1e-6);
         ExpectRel(CondLiquidPr, Pr);
         ExpectRel(CondXtt, Xtt, 1e-10);
-        ExpectRel(fluid.CondensingHtc, h * dL / 1e-6, 1e-10);
-        ExpectRel(fluid.TwoPhaseDP, DpCorrection(fluid, coil) * dp, 1e-10);
-        EXPECT_NEAR(fluid.OutletQuality, x, 1e-12);
+        const double used = 1e-6 / dL;
+        ExpectRel(fluid.CondensingHtc, h, 1e-8);
+        ExpectRel(fluid.TwoPhaseDP, DpCorrection(fluid, coil) * dp * used, 1e-8);
+        EXPECT_NEAR(fluid.OutletQuality, x + dx / 2 - used * dx, 1e-12);
 
         // Room for just over one step: the second step condenses at the pressure
         // left after the first step's corrected drop.
@@ -448,7 +460,7 @@ TEST_F(Condenser, FirstCondensingStepByHand)
             coil.RemainingLength = dL * (1 + 1e-6);
             CondensingZone(fluid, air, coil);
             EXPECT_EQ(coil.TwoPhaseLength, coil.RemainingLength);
-            EXPECT_NEAR(fluid.OutletQuality, x - dx, 1e-12);
+            EXPECT_NEAR(fluid.OutletQuality, x - dx / 2, 1e-6); // just into the second step
             EXPECT_NEAR(fluid.CondEndTemp,
                         RefTsat(fluid, fluid.InletPressure - DpCorrection(fluid, coil) * dp - fluid.DesuperheatDP),
                         1e-9);

@@ -6,6 +6,7 @@
 // passes, wet flag) between calls. Tests that call a helper on its own first rate
 // the dry hot-water sample, which leaves those values known: no condensate film,
 // the dry flag, NRows = the coil's rows and Cair = MoistCp x air MassFlow.
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -285,14 +286,15 @@ double EvaporationCapacity()
 double VapourCp() { return RefCpV(FluidRec, (MeanRefrigerantTemp() + FluidRec.SuperheatTemp) / 2); }
 
 // Sets the load brought in: total = evaporation capacity + superheatDuty, with the
-// given sensible share of it.
+// given sensible share of it and the rest latent.
 void SetLoads(double superheatDuty, double sensibleShare)
 {
     AirRec.TotalLoad = EvaporationCapacity() + superheatDuty;
     AirRec.SensibleLoad = sensibleShare * AirRec.TotalLoad;
+    AirRec.LatentLoad = AirRec.TotalLoad - AirRec.SensibleLoad;
 }
 
-TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantLate)
+TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantOnTheFinalState)
 {
     struct Case {
         int fluidIndex;
@@ -302,11 +304,11 @@ TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantL
         int errorCode;
     };
     const Case cases[] = {
-        {4, 0.5, 18, 0, NoError}, // quality 0.6: no error up to pass 18
-        {4, 0.5, 19, 0, -3},      // from pass 19 on: too much refrigerant
-        {4, 0.5, 3, 1, NoError},  // the final evaluation alone raises nothing
-        {4, 0.9, 20, 0, NoError}, // quality 0.92 is enough
-        {7, 0.5, 19, 0, -3},
+        {4, 0.5, 19, 0, NoError}, // quality 0.6: no pass of the iteration raises it
+        {4, 0.5, 3, 1, -3},       // the final evaluation does, whichever pass came before
+        {4, 0.5, 20, 1, -3},
+        {4, 0.9, 20, 1, NoError}, // quality 0.92 is enough
+        {7, 0.5, 1, 1, -3},
     };
     for (const auto& c : cases) {
         FillEvaporator(c.fluidIndex);
@@ -350,7 +352,7 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
     const double sh = (600 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
     ASSERT_LT(sh, 26.7);
     EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-9);
-    EXPECT_NEAR(FluidRec.OutletTemp, (8 + sh) / 2, 1e-9);
+    EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9); // the vapour leaves at its superheat temperature
     EXPECT_EQ(FluidRec.OutletQuality, 1);
     EXPECT_EQ(FluidRec.LoadFactor, 1);
     EXPECT_EQ(ErrorCode, NoError);
@@ -363,9 +365,11 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
 
 TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
 {
+    // The total becomes what the refrigerant takes up, whatever the sensible load
+    // brought in; the air's sensible and latent loads shrink in proportion.
     struct Case {
         double sensibleShare;
-        bool sensibleGoverns; // the sensible load exceeds the rebuilt total
+        bool sensibleAboveRebuilt; // the sensible load brought in exceeds the rebuilt total
     };
     for (const Case c : {Case{0.5, false}, Case{0.95, true}}) {
         FillEvaporator(4);
@@ -386,17 +390,16 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
 
         const double sh = 5.5 + 4 * (26.7 - 5.5) / 5; // four fifths of the way from Tm to the air
         EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-12);
-        double outlet = (sh + (8 + sh4) / 2) / 2;
-        if (outlet > 26.7)
-            outlet = 5.5 + 2 * (26.7 - 5.5) / 3;
-        EXPECT_NEAR(FluidRec.OutletTemp, outlet, 1e-9);
+        EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9);
         const double rebuilt = cpv * 0.05 * (sh - 5.5) + qe;
         EXPECT_NEAR(FluidRec.LoadFactor, (rebuilt / q0 + 1) / 2, 1e-12);
         EXPECT_GT(FluidRec.LoadFactor, rebuilt / q0);
         EXPECT_LT(FluidRec.LoadFactor, 1);
         EXPECT_EQ(FluidRec.OutletQuality, 1);
-        ASSERT_EQ(sensible > rebuilt, c.sensibleGoverns);
-        EXPECT_NEAR(AirRec.TotalLoad, c.sensibleGoverns ? sensible : rebuilt, 1e-9);
+        ASSERT_EQ(sensible > rebuilt, c.sensibleAboveRebuilt);
+        EXPECT_NEAR(AirRec.TotalLoad, rebuilt, 1e-9);
+        EXPECT_NEAR(AirRec.SensibleLoad, c.sensibleShare * rebuilt, 1e-9);
+        EXPECT_NEAR(AirRec.LatentLoad, (1 - c.sensibleShare) * rebuilt, 1e-9);
         EXPECT_NEAR(htc, FluidRec.LoadFactor / residual, 1e-9 * htc);
     }
 }
@@ -415,15 +418,13 @@ TEST(WetCoilCalc, TooLittleRefrigerantFlaggedLateOrOnTheFinalEvaluation)
     };
     const Case cases[] = {
         // leaves at 23.75: r = 2.95 / 21.7 < 0.25
-        {"r below 0.25, pass 18", 26.7, 80, 18, 0, NoError},
-        {"r below 0.25, pass 19", 26.7, 80, 19, 0, -4},
+        {"r below 0.25, pass 19", 26.7, 80, 19, 0, NoError},
         {"r below 0.25, final evaluation", 26.7, 80, 3, 1, -4},
         // leaves at 26.25, 21.25 K above Tm: r = 13.75 / 35
-        {"21 K above Tm, pass 18", 40, 90, 18, 0, NoError},
-        {"21 K above Tm, pass 19", 40, 90, 19, 0, -4},
-        {"21 K above Tm, final evaluation", 40, 90, 3, 1, NoError},
+        {"21 K above Tm, pass 20", 40, 90, 20, 0, NoError},
+        {"21 K above Tm, final evaluation", 40, 90, 3, 1, -4},
         // leaves at 23.75, 18.75 K above Tm: r = 16.25 / 35
-        {"neither, pass 20", 40, 80, 20, 0, NoError},
+        {"neither, final evaluation", 40, 80, 20, 1, NoError},
     };
     for (const auto& c : cases) {
         FillEvaporator(7);
@@ -606,9 +607,9 @@ TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
     }
 }
 
-TEST(CoilHeatTransfer, FullyWetSurfaceAddsThreePercentToTheWetDuty)
+TEST(CoilHeatTransfer, FullyWetEvaporatorAddsThreePercentToTheWetDuty)
 {
-    const Records rated = RatedState(samples::ChilledWater);
+    const Records rated = RatedState(samples::R410aEvaporator);
     RestoreRecords(rated);
     CoilHeatTransfer(FluidRec, AirRec, CoilRec);
     const double faceIn = AirRec.SurfaceTempIn; // depend on the state brought in only
@@ -627,32 +628,36 @@ TEST(CoilHeatTransfer, FullyWetSurfaceAddsThreePercentToTheWetDuty)
     EXPECT_NEAR(allWet / nearlyAllWet, 1.03, 1e-5);
 }
 
-TEST(CoilHeatTransfer, WetPartTakesTheWetCoefficient)
+TEST(CoilHeatTransfer, WetCoefficientIsTheDryOneOfTheSameEvaluation)
 {
-    const Records rated = RatedState(samples::ChilledWater);
-    const double ho = rated.air.OutsideHtc;
-    struct Result {
-        double dry, wet, wetHtc, outsideHtc;
-    };
-    const auto evaluate = [&](double wetHtc) {
+    // Whatever wet coefficient an earlier evaluation or rating left, the wet part
+    // works with the dry coefficient of this evaluation.
+    for (auto fill : {samples::ChilledWater, samples::R410aEvaporator}) {
+        const Records rated = RatedState(fill);
+        struct Result {
+            double dry, wet, wetTotal, wetHtc, outsideHtc;
+        };
+        const auto evaluate = [&](double wetHtc) {
+            RestoreRecords(rated);
+            AirRec.WetOutsideHtc = wetHtc;
+            CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+            return Result{AirRec.DryDuty, AirRec.WetDuty, AirRec.WetTotalDuty, AirRec.WetOutsideHtc,
+                          AirRec.OutsideHtc};
+        };
+        const Result none = evaluate(0);
+        ASSERT_GT(none.wetTotal, 0);
+        for (double wetHtc : {0.3 * rated.air.OutsideHtc, 100.0, 2 * rated.air.OutsideHtc}) {
+            const Result r = evaluate(wetHtc);
+            EXPECT_EQ(r.dry, none.dry) << wetHtc;
+            EXPECT_EQ(r.wet, none.wet) << wetHtc;
+            EXPECT_EQ(r.wetTotal, none.wetTotal) << wetHtc;
+            EXPECT_EQ(r.wetHtc, none.wetHtc) << wetHtc;
+        }
+        // The wet coefficient is the dry one this evaluation started from.
         RestoreRecords(rated);
-        AirRec.WetOutsideHtc = wetHtc;
-        CoilHeatTransfer(FluidRec, AirRec, CoilRec);
-        return Result{AirRec.DryDuty, AirRec.WetDuty, AirRec.WetOutsideHtc, AirRec.OutsideHtc};
-    };
-    const Result low = evaluate(0.9 * ho);
-    const Result high = evaluate(2 * ho);
-    ASSERT_GT(low.wet, 0);
-    EXPECT_GT(high.wet, 1.05 * low.wet);
-    EXPECT_EQ(high.dry, low.dry) << "the dry part keeps the dry coefficient";
-    EXPECT_EQ(high.outsideHtc, low.outsideHtc) << "the air side is set up again after the wet part";
-
-    // Below half the dry coefficient, or 0, the wet one is 0.84 times the dry one.
-    const Result none = evaluate(0);
-    const Result tooLow = evaluate(0.3 * ho);
-    EXPECT_EQ(none.wet, tooLow.wet);
-    EXPECT_NEAR(none.wetHtc, 0.84 * none.outsideHtc, 1e-9 * ho);
-    EXPECT_EQ(tooLow.wetHtc, none.wetHtc);
+        AirSideSetup(FluidRec, AirRec, CoilRec);
+        EXPECT_DOUBLE_EQ(none.wetHtc, AirRec.OutsideHtc);
+    }
 }
 
 TEST(CoilHeatTransfer, QFactorOnlyForWaterOnTheFinalEvaluation)
@@ -812,16 +817,16 @@ TEST(RatingIteration, ZoneLengthsAreForTheWholeCoil)
     }
 }
 
-TEST(RatingIteration, TooMuchRefrigerantFlaggedOnlyWhenThePassesRunPast18)
+TEST(RatingIteration, TooMuchRefrigerantFlaggedOnTheFinalStateWhateverThePass)
 {
-    // Leaving quality below 0.9. A rating that settles early raises nothing; one that
-    // never settles (no tolerance can be met) runs all 20 passes and raises -3.
+    // Leaving quality below 0.9: a rating that settles early and one that never
+    // settles (no tolerance can be met) both end in that state and both raise -3.
     struct Case {
         double tolerance;
         int passes;
         int errorCode;
     };
-    for (const Case c : {Case{0.001, 0, NoError}, Case{0, 20, -3}}) {
+    for (const Case c : {Case{0.001, 0, -3}, Case{0, 20, -3}}) {
         samples::R410aEvaporator();
         FluidRec.MassFlow = 0.3;
         AirRec.Tolerance = c.tolerance;

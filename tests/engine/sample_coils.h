@@ -8,11 +8,16 @@
 
 namespace samples {
 
+// Whether a fill starts from cleared records, as for a new project, or writes its
+// inputs over whatever the last rating left, as the window does for every run.
+inline bool ClearBeforeFill = true;
+
 // 12 tubes of 12.7 mm in face on 25.4 x 22 mm pitches, 4 rows, 1 m long,
 // 14 fins per inch of 0.1143 mm aluminium, copper tubes, one tube in face per circuit.
 inline void CommonGeometry()
 {
-    ClearCalcRecords();
+    if (ClearBeforeFill)
+        ClearCalcRecords();
     CoilRec.TubeLength = 1.0;
     CoilRec.TubeOD = 0.0127;
     CoilRec.TubeThk = 0.000508;

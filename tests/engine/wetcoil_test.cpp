@@ -1,5 +1,6 @@
 // Whole ratings of cooling coils that condense moisture, of water coils whose
 // inside coefficient follows the water flow, and the trends a coil engineer expects.
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -64,6 +66,111 @@ TEST(WetCoil, SurfaceAboveTheDewPointCondensesNothing)
     EXPECT_EQ(AirRec.CondensateFlow, 0);
     EXPECT_EQ(AirRec.OutletHumRatio, AirRec.InletHumRatio);
     EXPECT_DOUBLE_EQ(AirRec.SensibleHeatRatio, 1);
+}
+
+// Entering wet bulb swept at 26.7 degC dry bulb on the 4-row chilled-water coil:
+// as the air gets wetter the coil condenses more, its capacity rises and its
+// sensible heat ratio falls, with no step where the surface turns wet, and the
+// leaving air stays below saturation, off the saturation line.
+TEST(WetCoil, EnteringWetBulbSweep)
+{
+    double previousTotal = 0;
+    double previousShr = 2;
+    int wetCount = 0;
+    for (double wetBulb = 14; wetBulb <= 22 + 1e-9; wetBulb += 0.25) {
+        samples::ChilledWater();
+        AirRec.InletWetBulb = wetBulb;
+        ASSERT_EQ(RateCoil(), 0) << wetBulb;
+        const TAirRec& a = AirRec;
+        // Part of the surface below the entering dew point: the air leaves drier.
+        const bool wet = a.InletDewPoint > a.SurfaceTempOut;
+        wetCount += wet;
+        EXPECT_EQ(a.LatentLoad > 0, wet) << wetBulb;
+        EXPECT_EQ(a.WetArea > 0, wet) << wetBulb;
+        EXPECT_NEAR(a.SensibleLoad + a.LatentLoad, a.TotalLoad, 1e-9 * a.TotalLoad) << wetBulb;
+        EXPECT_GE(a.TotalLoad, previousTotal) << wetBulb;
+        EXPECT_LE(a.SensibleHeatRatio, previousShr) << wetBulb;
+        if (previousTotal > 0) {
+            EXPECT_LT(a.TotalLoad - previousTotal, 0.03 * a.TotalLoad) << wetBulb << " no jump";
+        }
+        const double rh = RelHumFromHumRatio(a.OutletDryBulb, a.OutletHumRatio);
+        EXPECT_LT(rh, 1) << wetBulb;
+        EXPECT_DOUBLE_EQ(a.OutletRelHum, rh) << wetBulb << " the shown humidity is the computed one";
+        if (wet) {
+            EXPECT_GT(a.TotalLoad, previousTotal) << wetBulb;
+            EXPECT_LT(a.SensibleHeatRatio, previousShr) << wetBulb;
+            EXPECT_GT(a.BypassFactor, 0.01) << wetBulb;
+            EXPECT_LT(a.BypassFactor, 1) << wetBulb;
+            EXPECT_LT(a.ApparatusDewPoint, a.OutletDryBulb - 0.1) << wetBulb;
+            EXPECT_GT(a.OutletDryBulb - a.OutletWetBulb, 0.1) << wetBulb;
+        } else {
+            EXPECT_EQ(a.SensibleHeatRatio, 1) << wetBulb;
+        }
+        previousTotal = a.TotalLoad;
+        previousShr = a.SensibleHeatRatio;
+    }
+    EXPECT_GT(wetCount, 20);
+}
+
+// Dry and wet chilled-water and hot-water coils of 1 to 8 rows: the enthalpy
+// change of the true dry-air flow (volume flow over the entering air's specific
+// volume per kg of dry air), the water's m cp dT and the reported total agree.
+TEST(WetCoil, AirAndWaterEnergyBalancesClose)
+{
+    struct Case {
+        const char* what;
+        void (*fill)();
+        double wetBulb; // 0: the sample's own
+    };
+    const Case cases[] = {
+        {"chilled water, dry", samples::ChilledWater, 12},
+        {"chilled water, partly wet", samples::ChilledWater, 17},
+        {"chilled water, wet", samples::ChilledWater, 0},
+        {"chilled water, fully wet", samples::ChilledWater, 22},
+        {"hot water", samples::HotWater, 0},
+    };
+    for (const auto& c : cases) {
+        for (double rows : {1, 2, 3, 4, 6, 8}) {
+            c.fill();
+            CoilRec.Rows = rows;
+            if (c.wetBulb > 0)
+                AirRec.InletWetBulb = c.wetBulb;
+            ASSERT_EQ(RateCoil(), 0) << c.what << rows;
+            const TAirRec& a = AirRec;
+            const double dryAir = a.VolumeFlow / MoistAirVolume(a.InletDryBulb, a.InletHumRatio);
+            const double airSide = dryAir * 1000
+                                 * std::fabs(MoistAirEnthalpy(a.InletDryBulb, a.InletHumRatio)
+                                             - MoistAirEnthalpy(a.OutletDryBulb, a.OutletHumRatio));
+            const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+            const double waterSide = FluidRec.MassFlow * WaterCp(tm) * std::fabs(FluidRec.OutletTemp - FluidRec.InletTemp);
+            EXPECT_NEAR(airSide, a.TotalLoad, 0.005 * a.TotalLoad) << c.what << ", rows " << rows;
+            EXPECT_NEAR(waterSide, a.TotalLoad, 0.005 * a.TotalLoad) << c.what << ", rows " << rows;
+            EXPECT_NEAR(a.MassFlow, dryAir, 1e-3 * dryAir) << c.what;
+        }
+    }
+}
+
+// The reported fin efficiency is the one the rating used: the dry fins' on a dry
+// coil, below it on a wet coil, whose wetted fins carry heat and moisture
+// (Threlkeld's wet fin efficiency).
+TEST(WetCoil, ReportedFinEfficiencyIsTheOneUsed)
+{
+    const auto dryFinEfficiency = [] {
+        const double m = std::sqrt(2 * AirRec.OutsideHtc / (CoilRec.FinK * CoilRec.FinThk));
+        return FinEfficiencyFor(CoilRec, m);
+    };
+    samples::ChilledWater();
+    AirRec.InletWetBulb = 12;
+    ASSERT_EQ(RateCoil(), 0);
+    ASSERT_EQ(AirRec.WetArea, 0);
+    EXPECT_NEAR(AirRec.FinEfficiency, dryFinEfficiency(), 1e-4);
+
+    samples::ChilledWater();
+    AirRec.InletWetBulb = 22;
+    ASSERT_EQ(RateCoil(), 0);
+    ASSERT_EQ(AirRec.WetArea, CoilRec.OutsideArea);
+    EXPECT_LT(AirRec.FinEfficiency, 0.95 * dryFinEfficiency());
+    EXPECT_GT(AirRec.FinEfficiency, 0.5);
 }
 
 TEST(WaterSide, InsideCoefficientFollowsTheWaterFlow)
@@ -129,8 +236,8 @@ TEST(Trends, MoreFinsGiveMoreAirPressureDrop)
     }
 }
 
-// The condensing path is the written one: these results were fixed before the wet
-// part and the water side were modelled, and must not move.
+// The condensing path is the written one: these results were fixed when the air
+// flow became the flow of dry air with its humid specific heat, and must not move.
 TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
 {
     struct Case {
@@ -139,8 +246,8 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         double totalLoad, outletDryBulb, airDp, fluidDp;
     };
     const Case cases[] = {
-        {"R-22", [] { samples::R22Condenser(); }, 9935.9162660385355, 39.752371665988605, 167.2389423259493,
-         384.14497753481231},
+        {"R-22", [] { samples::R22Condenser(); }, 9905.8397243672262, 40.099066959747518, 167.20555248949901,
+         387.96610874811086},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -148,14 +255,14 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         9034.6500037366714, 38.868015829916025, 167.32427749973095, 646.48148897173212},
+         8924.4667364800916, 39.098710456775507, 167.30199653626582, 636.5787551326332},
         {"R-410a",
          [] {
              samples::R22Condenser();
              FluidRec.FluidIndex = 7;
              FluidRec.InletPressure = 2.8e6;
          },
-         11062.803656520045, 40.858270304157912, 167.13254015822474, 327.32461248962477},
+         10998.230374786746, 41.21247994756753, 167.09852981306381, 327.69439492459247},
         {"steam",
          [] {
              samples::HotWater();
@@ -165,7 +272,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.MassFlow = 0.05;
              FluidKind = 1;
          },
-         93079.741257396759, 103.77019076044195, 164.20066607779466, 2010.9650341029496},
+         91930.23120365628, 104.12485849894206, 164.17043647464479, 2029.6013687503832},
     };
     for (const auto& c : cases) {
         c.setUp();

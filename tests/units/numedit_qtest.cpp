@@ -19,6 +19,9 @@ private slots:
     void keyFilter();
     void filterLooksAtWholeTextNotSelection();
     void editingKeysPass();
+    void modifiersDoNotLetLettersIn_data();
+    void modifiersDoNotLetLettersIn();
+    void inputMethodTextIsFiltered();
     void value_data();
     void value();
     void valueIgnoresLocaleDecimalMark();
@@ -105,6 +108,46 @@ void NumEditTest::editingKeysPass()
     QCOMPARE(e.text(), QString(""));
     QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e.text(), QString("-13"));
+}
+
+void NumEditTest::modifiersDoNotLetLettersIn_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    // The box holds "26.7"; each key arrives with the text the keyboard gives it.
+    QTest::newRow("Alt+n") << int(Qt::Key_N) << int(Qt::AltModifier) << "26.7";
+    QTest::newRow("Meta+n") << int(Qt::Key_N) << int(Qt::MetaModifier) << "26.7";
+    QTest::newRow("AltGr (Ctrl+Alt)+q") << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "26.7";
+    QTest::newRow("Shift+n") << int(Qt::Key_N) << int(Qt::ShiftModifier) << "26.7";
+    QTest::newRow("Alt+point, already one") << int(Qt::Key_Period) << int(Qt::AltModifier) << "26.7";
+    QTest::newRow("Alt+e, an exponent") << int(Qt::Key_E) << int(Qt::AltModifier) << "26.7e";
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "26.75";
+    QTest::newRow("Alt+digit") << int(Qt::Key_5) << int(Qt::AltModifier) << "26.75";
+}
+
+void NumEditTest::modifiersDoNotLetLettersIn()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    TNumEdit e;
+    e.setText("26.7");
+    e.end(false);
+    QTest::keyClick(&e, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.text(), expected);
+}
+
+void NumEditTest::inputMethodTextIsFiltered()
+{
+    // An input method commits text without key presses: the same filter applies.
+    TNumEdit e;
+    e.setText("26.7");
+    e.end(false);
+    QInputMethodEvent commit;
+    commit.setCommitString("n5.x");
+    QApplication::sendEvent(&e, &commit);
+    QCOMPARE(e.text(), QString("26.75"));
 }
 
 void NumEditTest::value_data()

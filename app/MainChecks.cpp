@@ -1,0 +1,688 @@
+// The input checks of the main window. Most numeric inputs are checked when the
+// focus leaves them (their exit): a value breaking a rule gets a numbered error
+// message, a corrected value and the focus back; a value outside soft limits is
+// clamped silently; counts are cut to whole numbers within their range. The run
+// command runs the same checks on every shown input before it rates.
+//
+// Shown values are converted with the input factors in force: base = shown x
+// factor (degC = shown x F1 + F0), the products formed in extended precision.
+// Base units here: degC, Pa, m (coil length), mm (pitches, tube diameter, fin
+// dimensions and fin thickness).
+#include "MainUnit.h"
+
+#include "InputUnits.h"
+
+#include "NumEdit.h"
+#include "prop.h"
+#include "records.h"
+#include "widgets/controls.h"
+#include "widgets/conventions.h"
+
+#include <QComboBox>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using namespace inputunits;
+
+// A check stopped at a field whose text is not a number: the message naming it
+// has been shown and the field has the focus.
+struct TCheckStopped {};
+
+// While the run command checks every input, a refused field's page is brought
+// into view before it takes the focus.
+bool RevealPages = false;
+
+// Gives a field the focus again; while the run command checks, first brings its
+// page (and fin sheet) into view.
+void FocusField(TMainForm& form, QWidget* field)
+{
+    if (RevealPages) {
+        for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+            for (TPageControl* pages : {form.PageControl, form.FinPageControl, form.ModeControl}) {
+                const int index = pages->IndexOf(w);
+                if (index < 0 || pages->ActivePageIndex() == index)
+                    continue;
+                pages->SetActivePageIndex(index);
+                if (pages == form.PageControl) {
+                    form.PressSideButton(form.SideButtons().at(index));
+                    form.EnablePageButtons();
+                }
+            }
+    }
+    if (field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+// The number in a field; a text that is not a number (an empty editable list
+// included) is reported naming the field, which gets the focus.
+double Read(TMainForm& form, QWidget* field)
+{
+    auto* combo = qobject_cast<QComboBox*>(field);
+    const QString text = combo ? combo->currentText() : static_cast<QLineEdit*>(field)->text();
+    try {
+        if (auto* edit = qobject_cast<TNumEdit*>(field))
+            return edit->Value();
+        return StrToFloat(text);
+    } catch (const EConvertError&) {
+        try {
+            form.RaiseNotANumber(field, text);
+        } catch (const EConvertError& e) {
+            MessageDlg(QString::fromStdString(e.what()), TMsgDlgType::Error);
+        }
+        FocusField(form, field);
+        throw TCheckStopped();
+    }
+}
+
+double ReadCelsius(TMainForm& form, QWidget* field)
+{
+    return ToCelsius(Read(form, field));
+}
+
+// A check's body; false when it stopped at a field that is not a number.
+bool Checked(const std::function<bool()>& check)
+{
+    try {
+        return check();
+    } catch (const TCheckStopped&) {
+        return false;
+    }
+}
+
+// The error message of a check, then the correction (when there is one), then
+// the focus back to the field (unless the check keeps it where it went). Always
+// false: the field did not pass.
+bool Refuse(TMainForm& form, QWidget* field, const QString& message, const QString& correction = QString(),
+            bool focus = true)
+{
+    MessageDlg(message, TMsgDlgType::Error);
+    if (!correction.isNull())
+        TMainForm::SetNumberText(field, correction);
+    if (focus)
+        FocusField(form, field);
+    return false;
+}
+
+// A silent clamp of a shown value to [lo, hi]: the lower limit first, and a value
+// below it is not tested against the upper one.
+void Clamp(QWidget* field, double value, double lo, double hi)
+{
+    if (value < lo)
+        TMainForm::SetNumberText(field, Num(lo));
+    else if (value > hi)
+        TMainForm::SetNumberText(field, Num(hi));
+}
+
+// A count cut toward zero to a whole number within [lo, hi], written back plain.
+void ClampCount(TMainForm& form, QWidget* field, int lo, int hi)
+{
+    const double whole = std::trunc(Read(form, field));
+    const int count = whole < lo ? lo : whole > hi ? hi : static_cast<int>(whole);
+    TMainForm::SetNumberText(field, QString::number(count));
+}
+
+// A user circuiting: at least 1, then rounded to a whole number (halves to even).
+void RoundCircuits(TMainForm& form, QWidget* field)
+{
+    if (Read(form, field) < 1)
+        TMainForm::SetNumberText(field, QStringLiteral("1"));
+    const double whole = std::nearbyint(Read(form, field));
+    TMainForm::SetNumberText(field, QString::number(whole, 'f', 0));
+}
+
+// The accepted range of a fin dimension in tenths of a millimetre, from its Tag
+// (min x 1000 + max). The smooth-wavy wave length and the convex-louver pitch
+// carry no range until their fields are entered (which sets one from the
+// longitudinal pitch); before that they take the ranges of their herringbone
+// and louver counterparts.
+int FinDimRange(const TMainForm& form, const QObject* field)
+{
+    const int tag = Tag(field);
+    if (tag != 0)
+        return tag;
+    if (field == form.SWavyLength)
+        return 5050;  // 0.5 to 5.0 mm
+    if (field == form.CLouverPitch)
+        return 15025; // 1.5 to 2.5 mm
+    return tag;
+}
+
+} // namespace
+
+// ---- Air side -----------------------------------------------------------------------
+
+bool TMainForm::TWetAirExit(QObject*)
+{
+    return Checked([this] {
+        const double tdb = ReadCelsius(*this, TDryAir);
+        const double twb = ReadCelsius(*this, TWetAir);
+        const double lo = -0.0043 * tdb * tdb + 0.7 * tdb - 6;
+        const double hi = 0.949614 * tdb - 1.4893221;
+        const QString unit = InUnitName(ufTemperature);
+        bool passed = true;
+        if (twb < lo) {
+            SetNumberText(TWetAir, Num(FromCelsius(lo + 0.001)));
+            passed = Refuse(*this, TWetAir,
+                            QStringLiteral("[Error 501] Minimum value for entering air wet-bulb temperature is ")
+                                + Num(FromCelsius(lo)) + unit);
+        }
+        if (twb > hi) {
+            SetNumberText(TWetAir, Num(FromCelsius(hi - 0.001)));
+            passed = Refuse(*this, TWetAir,
+                            QStringLiteral("[Error 502] Maximum value for entering air wet temperature is ")
+                                + Num(FromCelsius(hi)) + unit);
+        }
+        CheckWarnings();
+        return passed;
+    });
+}
+
+bool TMainForm::TDryAirExit(QObject*)
+{
+    return Checked([this] {
+        Clamp(TDryAir, Read(*this, TDryAir), FromCelsius(0), FromCelsius(100));
+        CheckWarnings();
+        return true;
+    });
+}
+
+bool TMainForm::AirFlowRateExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        if (Read(*this, field) < 0)
+            return Refuse(*this, field, QStringLiteral("[Error 503] Flow rate can not be negative"),
+                          QStringLiteral("0"));
+        return true;
+    });
+}
+
+bool TMainForm::AltitudeExit(QObject*)
+{
+    return Checked([this] {
+        if (Read(*this, Altitude) < 0)
+            return Refuse(*this, Altitude, QStringLiteral("[Error 603] Altitude can not be negative"),
+                          QStringLiteral("0"));
+        return true;
+    });
+}
+
+// ---- Tube side ------------------------------------------------------------------------
+
+bool TMainForm::TWaterExit(QObject*)
+{
+    return Checked([this] {
+        const double water = Read(*this, TWater);
+        const double dryBulb = Read(*this, TDryAir);
+        if (HeatingMode == 1)
+            Clamp(TWater, water, dryBulb + 1, FromCelsius(130));
+        else
+            Clamp(TWater, water, FromCelsius(0), dryBulb - 1);
+        CheckWarnings();
+        return true;
+    });
+}
+
+bool TMainForm::WaterFlowRateExit(QObject*)
+{
+    return Checked([this] {
+        if (Read(*this, WaterFlowRate) < 0)
+            return Refuse(*this, WaterFlowRate, QStringLiteral("[Error 409] Flow rate can not be negative"),
+                          QStringLiteral("0"));
+        return true;
+    });
+}
+
+bool TMainForm::TSteamExit(QObject*)
+{
+    return Checked([this] {
+        Clamp(TSteam, Read(*this, TSteam), FromCelsius(100), FromCelsius(220));
+        return true;
+    });
+}
+
+bool TMainForm::SteamFlowRateExit(QObject*)
+{
+    return Checked([this] {
+        if (Read(*this, SteamFlowRate) < 0)
+            return Refuse(*this, SteamFlowRate, QStringLiteral("[Error 409] Flow rate can not be negative"),
+                          QStringLiteral("0"));
+        return true;
+    });
+}
+
+bool TMainForm::PSteamExit(QObject*)
+{
+    return Checked([this] {
+        bool passed = true;
+        if (Read(*this, PSteam) < 0)
+            passed = Refuse(*this, PSteam, QStringLiteral("[Error 401] Pressure can not be negative"),
+                            QStringLiteral("0"));
+        CheckWarnings();
+        return passed;
+    });
+}
+
+bool TMainForm::TRefrigerantExit(QObject*)
+{
+    return Checked([this] {
+        const double dryBulb = Read(*this, TDryAir);
+        Clamp(TRefrigerant, Read(*this, TRefrigerant), dryBulb + 1, FromCelsius(120));
+        return true;
+    });
+}
+
+bool TMainForm::PvRefrigerantExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        const double p = ToBase(Read(*this, PRefrigerant), ufPressure);
+        TFluidRec refrigerant{};
+        refrigerant.FluidIndex = Refrigerant->currentIndex() + 4;
+        const bool blend = refrigerant.FluidIndex == 5 || refrigerant.FluidIndex == 7;
+        const bool heating = HeatingMode == 1;
+        // Saturation temperature: the bubble point of a blend when it evaporates,
+        // its dew point when it condenses.
+        const double tsat = !blend ? RefTsat(refrigerant, p)
+                            : heating ? RefTdew(refrigerant, p)
+                                      : RefTbubble(refrigerant, p);
+        const double lo = heating ? 20 : -1.1;
+        const double hi = heating ? 45 : 12.8;
+        // The pressures quoted: a blend's dew-point pressure at the bound.
+        auto pressureAt = [&](double t) {
+            return Num(FromBase(blend ? RefPdew(refrigerant, t) : RefPsat(refrigerant, t), ufPressure)) + ' '
+                + InUnitName(ufPressure);
+        };
+        // The fits of the saturation temperature bend back at high pressures
+        // (R-134a above 1.5 MPa, the blends above 2.8 to 3.6 MPa), where they
+        // would call a far too high pressure too low: a pressure beyond the one
+        // of the tested curve at 1 K above the upper bound is too high.
+        const double beyond = !blend ? RefPsat(refrigerant, hi + 1)
+                              : heating ? RefPdew(refrigerant, hi + 1)
+                                        : RefPbubble(refrigerant, hi + 1);
+        const bool tooHigh = p > beyond;
+        if (!tooHigh && tsat < lo)
+            return Refuse(*this, field,
+                          QStringLiteral("[Error 402] The saturation temperature of refrigerant is very low. "
+                                         "minimum expected pressure is ")
+                              + pressureAt(lo));
+        if (tooHigh || tsat > hi)
+            return Refuse(*this, field,
+                          QStringLiteral("[Error 403] The saturation temperature of refrigerant is very high. "
+                                         "maximum expected pressure is ")
+                              + pressureAt(hi));
+        return true;
+    });
+}
+
+bool TMainForm::InletQualityExit(QObject*)
+{
+    return Checked([this] {
+        const double quality = Read(*this, InletQuality);
+        if (quality < 0 || quality > 50)
+            return Refuse(*this, InletQuality,
+                          QStringLiteral("[Error 407] Valid range for inlet quality of refrigerant temperature is "
+                                         "0-50% ,your data is out of this range."),
+                          QStringLiteral("0"));
+        return true;
+    });
+}
+
+// ---- Coil geometry ----------------------------------------------------------------------
+
+bool TMainForm::LCoilExit(QObject*)
+{
+    return Checked([this] {
+        const double length = ToBase(Read(*this, LCoil), ufLength);
+        const QString message = QStringLiteral(
+            "[Error 404] Coil length is out of range,valid range is 10-490 in (0.25-12.5 m)");
+        if (length < 0.25)
+            return Refuse(*this, LCoil, message, Num(FromBase(1.1 * 0.25, ufLength)));
+        if (length > 12.5)
+            return Refuse(*this, LCoil, message, Num(FromBase(0.9 * 12.5, ufLength)));
+        return true;
+    });
+}
+
+// The tube pitch left (transverse or longitudinal) against the tube diameter:
+// at least 1.5 and at most 3.5 diameters.
+bool TMainForm::TubePtExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        const double diameter = ToBase(Read(*this, TubeDia), ufTubeDia);
+        bool passed = true;
+        if (ToBase(Read(*this, field), ufTubePitch) < 1.5 * diameter)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 405] The ratio of tube pitch to tube diameter can not be less "
+                                           "then 1.5"),
+                            Num(FromBase(1.5 * diameter + 0.1, ufTubePitch)));
+        if (ToBase(Read(*this, field), ufTubePitch) > 3.5 * diameter)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 406] The ratio of tube pitch to tube diameter can not be "
+                                           "larger then 3.5"),
+                            Num(FromBase(3.5 * diameter - 0.1, ufTubePitch)));
+        return passed;
+    });
+}
+
+bool TMainForm::TubePlExit(QObject* sender)
+{
+    return TubePtExit(sender);
+}
+
+bool TMainForm::TubeInFaceExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        ClampCount(*this, field, 6, 200);
+        return true;
+    });
+}
+
+bool TMainForm::UserCircutingExit(QObject*)
+{
+    return Checked([this] {
+        RoundCircuits(*this, UserCircuting);
+        return true;
+    });
+}
+
+bool TMainForm::DesUserCircutingExit(QObject*)
+{
+    return Checked([this] {
+        RoundCircuits(*this, DesUserCircuting);
+        return true;
+    });
+}
+
+// ---- Fins ------------------------------------------------------------------------------
+
+// A fin dimension against the range its Tag carries.
+bool TMainForm::HWavyHeightExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        const int range = FinDimRange(*this, field);
+        const double lo = (range / 1000) / 10.0;
+        const double hi = (range % 1000) / 10.0;
+        const double value = ToBase(Read(*this, field), ufFinDim);
+        const QString unit = ' ' + InUnitName(ufFinDim);
+        bool passed = true;
+        if (value < lo)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 504] The minimum value for this dimension is ")
+                                + Num(FromBase(lo, ufFinDim)) + unit,
+                            Num(FromBase(lo, ufFinDim)));
+        if (value > hi)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 505] The maximum value for this dimension is ")
+                                + Num(FromBase(hi, ufFinDim)) + unit,
+                            Num(FromBase(hi, ufFinDim)));
+        return passed;
+    });
+}
+
+bool TMainForm::LouverNoExit(QObject*)
+{
+    return Checked([this] {
+        ClampCount(*this, LouverNo, 2, 4);
+        return true;
+    });
+}
+
+bool TMainForm::CLouverNoExit(QObject*)
+{
+    return Checked([this] {
+        ClampCount(*this, CLouverNo, 2, 4);
+        return true;
+    });
+}
+
+bool TMainForm::SlitNoExit(QObject*)
+{
+    return Checked([this] {
+        ClampCount(*this, SlitNo, 3, 5);
+        return true;
+    });
+}
+
+bool TMainForm::SSlitNoExit(QObject*)
+{
+    return Checked([this] {
+        ClampCount(*this, SSlitNo, 3, 5);
+        return true;
+    });
+}
+
+// The louver angle, in degrees as typed; the focus stays where it went.
+bool TMainForm::CLouverAngleExit(QObject*)
+{
+    return Checked([this] {
+        const double angle = Read(*this, CLouverAngle);
+        bool passed = true;
+        if (angle < 5)
+            passed = Refuse(*this, CLouverAngle, QStringLiteral("[Error 506] The minimum value for this angle is 5°"),
+                            QStringLiteral("5"), false);
+        if (angle > 25)
+            passed = Refuse(*this, CLouverAngle,
+                            QStringLiteral("[Error 507] The maximum value for this angle is 25°"),
+                            QStringLiteral("25"), false);
+        return passed;
+    });
+}
+
+// The fin thickness of the list left (rating or design page): 0 to 1.0 mm.
+bool TMainForm::FinThkExit(QObject* sender)
+{
+    auto* field = static_cast<QWidget*>(sender);
+    return Checked([this, field] {
+        const double thickness = ToBase(Read(*this, field), ufFinDim);
+        const QString unit = ' ' + InUnitName(ufFinDim);
+        bool passed = true;
+        if (thickness < 0)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 508] The minimum value for this dimension is ") + Num(0) + unit,
+                            Num(0));
+        if (thickness > 1.0)
+            passed = Refuse(*this, field,
+                            QStringLiteral("[Error 509] The maximum value for this dimension is ")
+                                + Num(FromBase(1.0, ufFinDim)) + unit,
+                            Num(FromBase(1.0, ufFinDim)));
+        return passed;
+    });
+}
+
+// ---- Design criteria ---------------------------------------------------------------------
+
+bool TMainForm::AirAllowPDExit(QObject*)
+{
+    return Checked([this] {
+        const double lo = FromBase(10, ufPD);
+        const double hi = FromBase(1000, ufPD);
+        if (Read(*this, AirAllowPD) < lo)
+            SetNumberText(AirAllowPD, Num(lo));
+        if (Read(*this, AirAllowPD) > hi)
+            SetNumberText(AirAllowPD, Num(hi));
+        return true;
+    });
+}
+
+bool TMainForm::FluidAllowPDExit(QObject*)
+{
+    return Checked([this] {
+        const bool water = FluidKind == 0;
+        const double lo = FromBase(water ? 1000 : 100, ufPD);
+        const double hi = FromBase(water ? 120000 : 1e6, ufPD);
+        if (Read(*this, FluidAllowPD) < lo)
+            SetNumberText(FluidAllowPD, Num(lo));
+        if (Read(*this, FluidAllowPD) > hi)
+            SetNumberText(FluidAllowPD, Num(hi));
+        return true;
+    });
+}
+
+// ---- Keys and changes ------------------------------------------------------------------
+
+// The key filter of the editable lists that take numbers, the numeric edit box's
+// rules on the list's whole text.
+bool TMainForm::TubeDiaKeyPress(QObject* sender, QChar key)
+{
+    auto* combo = qobject_cast<QComboBox*>(sender);
+    return TNumEdit::NumKeyFilter(combo ? combo->currentText() : QString(), key);
+}
+
+void TMainForm::TRefrigerantChange()
+{
+    FModified = 1;
+    FSummaryLine = 6;
+    UpdateSummaryLine();
+}
+
+// ---- Every shown input before a run --------------------------------------------------------
+
+bool TMainForm::CheckAllInputs()
+{
+    using TCheck = bool (TMainForm::*)(QObject*);
+    QList<std::pair<QWidget*, TCheck>> checks;
+    auto add = [&checks](QWidget* field, TCheck check) { checks.append({field, check}); };
+
+    // Process data: the air side, then the tube-side group of the process.
+    add(TDryAir, &TMainForm::TDryAirExit);
+    add(TWetAir, &TMainForm::TWetAirExit);
+    add(AirFlowRate, &TMainForm::AirFlowRateExit);
+    add(Altitude, &TMainForm::AltitudeExit);
+    const bool evaporator = HeatingMode == 0 && FluidKind == 2;
+    if (FluidKind == 0) {
+        add(TWater, &TMainForm::TWaterExit);
+        add(WaterFlowRate, &TMainForm::WaterFlowRateExit);
+    } else if (FluidKind == 1) {
+        add(TSteam, &TMainForm::TSteamExit);
+        add(SteamFlowRate, &TMainForm::SteamFlowRateExit);
+        add(PSteam, &TMainForm::PSteamExit);
+    } else {
+        if (!evaporator)
+            add(TRefrigerant, &TMainForm::TRefrigerantExit);
+        add(RefrigerantFlowRate, &TMainForm::AirFlowRateExit);
+        add(PRefrigerant, &TMainForm::PvRefrigerantExit);
+        if (evaporator)
+            add(InletQuality, &TMainForm::InletQualityExit);
+    }
+
+    // Tube data: the bundle of the project's mode, then the pitches.
+    const bool design = IsDesignProject();
+    constexpr int userDefined = 8;
+    if (!design) {
+        if (Circuting->currentIndex() == userDefined)
+            add(UserCircuting, &TMainForm::UserCircutingExit);
+        add(TubeInFace, &TMainForm::TubeInFaceExit);
+        add(LCoil, &TMainForm::LCoilExit);
+    } else {
+        add(DesTubeInFace, &TMainForm::TubeInFaceExit);
+        if (CircutingList->Checked(userDefined))
+            add(DesUserCircuting, &TMainForm::DesUserCircutingExit);
+    }
+    add(TubePt, &TMainForm::TubePtExit);
+    add(TubePl, &TMainForm::TubePlExit);
+
+    // Fin data: the fin sheet of the fin type (in a design, of every fin type
+    // ticked), then the fin thickness.
+    const QList<QList<std::pair<QWidget*, TCheck>>> sheets = {
+        {},
+        {{HWavyHeight, &TMainForm::HWavyHeightExit}, {HWavyLength, &TMainForm::HWavyHeightExit}},
+        {{LouverHeight, &TMainForm::HWavyHeightExit}, {LouverPitch, &TMainForm::HWavyHeightExit}},
+        {{SlitHeight, &TMainForm::HWavyHeightExit},
+         {SlitWidth, &TMainForm::HWavyHeightExit},
+         {SlitLength, &TMainForm::HWavyHeightExit},
+         {SlitNo, &TMainForm::SlitNoExit}},
+        {{SSlitHeight, &TMainForm::HWavyHeightExit},
+         {SSlitWidth, &TMainForm::HWavyHeightExit},
+         {SSlitLength, &TMainForm::HWavyHeightExit},
+         {SSlitNo, &TMainForm::SSlitNoExit}},
+    };
+    for (int type = 0; type < sheets.size(); ++type)
+        if (design ? FinTypeList->Checked(type) : FinType->currentIndex() == type)
+            checks.append(sheets.at(type));
+    add(design ? DesFinThk : FinThk, &TMainForm::FinThkExit);
+
+    // Design criteria.
+    if (design) {
+        add(AirAllowPD, &TMainForm::AirAllowPDExit);
+        add(FluidAllowPD, &TMainForm::FluidAllowPDExit);
+    }
+
+    // As if each field were left in turn; the focus moves only to a field refused.
+    const TQuietExits quiet;
+    const bool revealed = RevealPages;
+    RevealPages = true;
+    bool passed = true;
+    for (const auto& [field, check] : checks)
+        if (!(this->*check)(field)) {
+            passed = false;
+            break;
+        }
+    RevealPages = revealed;
+    return passed;
+}
+
+// ---- Connections ---------------------------------------------------------------------------
+
+void TMainForm::ConnectChecks()
+{
+    using TCheck = bool (TMainForm::*)(QObject*);
+    const std::pair<QWidget*, TCheck> exits[] = {
+        {TWetAir, &TMainForm::TWetAirExit},
+        {TDryAir, &TMainForm::TDryAirExit},
+        {AirFlowRate, &TMainForm::AirFlowRateExit},
+        {RefrigerantFlowRate, &TMainForm::AirFlowRateExit},
+        {Altitude, &TMainForm::AltitudeExit},
+        {TWater, &TMainForm::TWaterExit},
+        {WaterFlowRate, &TMainForm::WaterFlowRateExit},
+        {TSteam, &TMainForm::TSteamExit},
+        {SteamFlowRate, &TMainForm::SteamFlowRateExit},
+        {PSteam, &TMainForm::PSteamExit},
+        {TRefrigerant, &TMainForm::TRefrigerantExit},
+        {PRefrigerant, &TMainForm::PvRefrigerantExit},
+        {PvRefrigerant, &TMainForm::PvRefrigerantExit},
+        {InletQuality, &TMainForm::InletQualityExit},
+        {LCoil, &TMainForm::LCoilExit},
+        {TubePt, &TMainForm::TubePtExit},
+        {TubePl, &TMainForm::TubePlExit},
+        {TubeInFace, &TMainForm::TubeInFaceExit},
+        {DesTubeInFace, &TMainForm::TubeInFaceExit},
+        {HWavyHeight, &TMainForm::HWavyHeightExit},
+        {HWavyLength, &TMainForm::HWavyHeightExit},
+        {LouverPitch, &TMainForm::HWavyHeightExit},
+        {LouverHeight, &TMainForm::HWavyHeightExit},
+        {SlitLength, &TMainForm::HWavyHeightExit},
+        {SlitWidth, &TMainForm::HWavyHeightExit},
+        {SlitHeight, &TMainForm::HWavyHeightExit},
+        {SSlitLength, &TMainForm::HWavyHeightExit},
+        {SSlitWidth, &TMainForm::HWavyHeightExit},
+        {SSlitHeight, &TMainForm::HWavyHeightExit},
+        {SWavyHeight, &TMainForm::HWavyHeightExit},
+        {CLouverHeight, &TMainForm::HWavyHeightExit},
+        {SWavyLength, &TMainForm::HWavyHeightExit},
+        {CLouverPitch, &TMainForm::HWavyHeightExit},
+        {LouverNo, &TMainForm::LouverNoExit},
+        {CLouverNo, &TMainForm::CLouverNoExit},
+        {SlitNo, &TMainForm::SlitNoExit},
+        {SSlitNo, &TMainForm::SSlitNoExit},
+        {CLouverAngle, &TMainForm::CLouverAngleExit},
+        {FinThk, &TMainForm::FinThkExit},
+        {DesFinThk, &TMainForm::FinThkExit},
+        {AirAllowPD, &TMainForm::AirAllowPDExit},
+        {FluidAllowPD, &TMainForm::FluidAllowPDExit},
+        {UserCircuting, &TMainForm::UserCircutingExit},
+        {DesUserCircuting, &TMainForm::DesUserCircutingExit},
+    };
+    for (const auto& [field, check] : exits)
+        OnExit(field, [this, field = field, check = check] { (this->*check)(field); });
+
+    for (QComboBox* list : {TubeDia, TubeThk, FinThk, DesFinThk})
+        OnKeyPress(list, [this, list](QChar key) { return TubeDiaKeyPress(list, key); });
+
+    OnEditChange(TRefrigerant, this, [this] { TRefrigerantChange(); });
+}

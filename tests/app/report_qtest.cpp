@@ -1,0 +1,706 @@
+// The printed report: filled after real ratings through the window (captions,
+// value texts, "N/A" rules, zone and fin-dimension rows, notes), the print
+// commands with their dialogs, the logo, and the page drawn into a PDF file
+// whose text is read back with pdftotext.
+#include "window_fixture.h"
+
+#include "ErrorWarningUnit.h"
+#include "OutputValues.h"
+#include "PreviewUnit.h"
+#include "ReportNotes.h"
+#include "rating_inputs.h"
+#include "prop.h"
+#include "widgets/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace rating;
+
+namespace {
+
+QString Text(double x)
+{
+    return QString::fromStdString(FormatValue(x));
+}
+
+// A value with its SI output unit, as the report writes it.
+QString With(double x, const char* unit)
+{
+    return Text(x) + "  " + QString::fromUtf8(unit);
+}
+
+const QString NA = "N/A";
+const QString NA2 = " N/A";
+
+// The text of a PDF file, through pdftotext, its runs of blanks made one.
+QString PdfText(const QString& file)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", file, "-"});
+    if (!process.waitForFinished(30000))
+        return "<pdftotext did not finish>";
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// A word of a PDF page and its box, points from the top left corner.
+struct TPdfWord {
+    QString Text;
+    double XMin, YMin, XMax;
+};
+
+QList<TPdfWord> PdfWords(const QString& file)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", file, "-"});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    QList<TPdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return words;
+}
+
+TSettingsRec CompanySettings()
+{
+    TSettingsRec settings;
+    settings.Company = "Kaveh Coil Works";
+    settings.Address = "12 Mill Road, Tabriz";
+    return settings;
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TTestWindow> Window;
+    TMainForm* Form = nullptr;
+    QStringList Messages;
+    // What each modal dialog that opened was, and what the watcher saw of it.
+    QStringList Opened;
+    double PreviewZoom = 0;
+    QStringList PreviewFitActions; // the fit buttons, with "+" when down
+
+    QPageLayout PreviewLayout;
+    // How the watcher answers the print dialog: accept into this file, or cancel when empty.
+    QString PrintToFile;
+    QTimer* Watcher = nullptr;
+
+    QString L(const char* name) const { return PreviewForm->LabelText(QString::fromLatin1(name)); }
+
+    void Run()
+    {
+        Form->RunCmd->trigger();
+    }
+
+    // A rating through the window, then its preview: the report is filled.
+    void RateAndPreview()
+    {
+        Run();
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        Opened.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Opened, QStringList{"preview"});
+    }
+
+    // The print command answered with "Print to File (PDF)" into the file
+    // name: the text of the file.
+    QString PrintCommandToPdf(const char* name)
+    {
+        PrintToFile = Window->Path(name);
+        Opened.clear();
+        Form->PrintCmd->trigger();
+        return Opened == QStringList{"print"} ? PdfText(PrintToFile) : "<no print dialog>";
+    }
+
+    void Answer(QWidget* modal)
+    {
+        if (auto* dialog = qobject_cast<TErrorDlg*>(modal)) {
+            Opened << "errors";
+            dialog->OKBtn->click();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            Opened << "preview";
+            if (auto* view = preview->findChild<QPrintPreviewWidget*>())
+                PreviewZoom = view->zoomFactor();
+            PreviewLayout = preview->printer()->pageLayout();
+            PreviewFitActions.clear();
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->objectName().startsWith("fit"))
+                    PreviewFitActions << action->objectName() + (action->isChecked() ? "+" : "");
+            preview->reject();
+        } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+            Opened << "print";
+            if (PrintToFile.isEmpty()) {
+                print->reject();
+                return;
+            }
+            // As the user does it: the destination "Print to File (PDF)" and a file name.
+            auto* printers = print->findChild<QComboBox*>("printers");
+            auto* fileName = print->findChild<QLineEdit*>("filename");
+            QVERIFY(printers && fileName);
+            printers->setCurrentIndex(printers->count() - 1);
+            fileName->setText(PrintToFile);
+            print->accept();
+        } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
+            Opened << "setup";
+            setup->reject();
+        }
+    }
+
+    // The warnings page's memo, made here when the warnings page does not carry one yet.
+    TMemo* WarningsMemo()
+    {
+        auto* memo = Form->findChild<TMemo*>("Warnings");
+        if (!memo) {
+            memo = new TMemo(Form->WarningsSheet);
+            memo->setObjectName("Warnings");
+        }
+        return memo;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetMessageDlgHandler([this](const QString& text, TMsgDlgType type, QMessageBox::StandardButtons) {
+            Messages << (type == TMsgDlgType::Error ? "E: " : type == TMsgDlgType::Warning ? "W: " : "?: ") + text;
+            return QMessageBox::Ok;
+        });
+        Watcher = new QTimer(this);
+        Watcher->setInterval(10);
+        connect(Watcher, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                Answer(modal);
+        });
+        Watcher->start();
+        Window = std::make_unique<TTestWindow>(CompanySettings());
+        Form = Window->Form.get();
+        QVERIFY(QTest::qWaitForWindowExposed(Form));
+        Window->NewProject(0);
+        QCOMPARE(Form->FState, uint8_t(6));
+    }
+
+    void cleanupTestCase()
+    {
+        Window.reset();
+        SetMessageDlgHandler({});
+    }
+
+    // The default project in SI units, whatever the test before changed.
+    void init()
+    {
+        ApplySIUnits();
+        TypeDefaultProject(*Form);
+        WarningsMemo()->SetLines({"There is no warning message."});
+        PrintToFile.clear();
+        Messages.clear();
+        Opened.clear();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(Messages, QStringList());
+    }
+
+    // ---- Filled after a rating -----------------------------------------------------------
+
+    // A hot-water heating coil: the heating captions, the "N/A" rows, water
+    // velocity in m/s, the whole tube length in zone row 1.
+    void hotWaterHeatingCoil()
+    {
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "0.5");
+        RateAndPreview();
+        const TAirRec& a = AirRec;
+        const TFluidRec& f = FluidRec;
+        const TCoilRec& c = CoilRec;
+        QCOMPARE(L("QRLoadLabel"), QString("Total Heating Load"));
+        QCOMPARE(L("QRCooling"), With(a.TotalLoad / 1000, "Kw"));
+        QVERIFY(a.TotalLoad > 10000);
+        for (const char* name : {"QRSensible", "QRToWetAir", "QROutHumidity", "QRTDew", "QRBypass", "QRWetArea",
+                                 "QRRefPin", "QRTRefSat", "QRLatent", "QRRefPOut"})
+            QVERIFY2(L(name) == NA, name);
+        QCOMPARE(L("QRInQuality"), NA2);
+        QCOMPARE(L("QROutQuality"), NA2);
+        QCOMPARE(L("QRHeatFactor"), Text(a.SensibleHeatRatio));
+        QCOMPARE(L("QRRefVelocity"), With(0.3048 * f.VelocityFps, "m/s"));
+        QVERIFY(f.VelocityFps > 0.5);
+        QCOMPARE(L("QRRefInTemp"), QString("Entering Water Temp."));
+        QCOMPARE(L("QRRefTin"), With(80, "°C"));
+        QCOMPARE(L("QRLFlowRate"), QString("Water Flow Rate"));
+        QCOMPARE(L("QRRefFlow"), With(0.5, "Kg/s"));
+        QCOMPARE(L("QRRefLeaveTemp"), QString("Leaving Water Temp"));
+        QCOMPARE(L("QRRefTOut"), With(f.OutletTemp, "°C"));
+        QCOMPARE(L("QRLPD"), QString("Water Pressure Drop"));
+        QCOMPARE(L("QRFluid"), QString("Water"));
+        QCOMPARE(L("QRLsupLabel"), QString("Total Tube Length"));
+        QCOMPARE(L("QRLSuper"), With(48, "m"));
+        QCOMPARE(c.TotalTubeLength, 48.0);
+        QCOMPARE(L("QRLTwoPhase"), NA2);
+        QCOMPARE(L("QRLSubCool"), NA2);
+        // Air side and coil in their units.
+        QCOMPARE(L("QRTiDryAir"), With(25, "°C"));
+        QCOMPARE(L("QRInHumidity"), Text(100 * a.InletRelHum) + "  %");
+        QCOMPARE(L("QRAirFlow"), With(3000, "cu m/hr"));
+        QCOMPARE(L("QRRowNo"), QString("4"));
+        QCOMPARE(L("QRTuneInFace"), QString("12"));
+        QCOMPARE(L("QRFinPerLabel"), OutUnitName(ufFinPer) + " . . . . . . . . . . . . . . . . . . . . . . . . . . . . .");
+        QCOMPARE(L("QRFinPer"), QString("551"));
+        QCOMPARE(L("QRFaceArea"), With(c.FaceArea, "sq m"));
+        QCOMPARE(L("QRCoilHeight"), With(12 * 0.0254, "m"));
+        QCOMPARE(L("QRCoilDepth"), With(4 * 0.022, "m"));
+        QCOMPARE(L("QRTubeOD"), With(1000 * c.TubeOD, "mm") + " (Expanded)");
+        QCOMPARE(L("QRTubeMat"), QString("Copper (C12200)"));
+        QCOMPARE(L("QRFinType"), QString("Herringbone Wavy Fin"));
+        QCOMPARE(L("QRFinMaterial"), QString("Aluminum Alloy 1100-0"));
+        QCOMPARE(L("QRInHeader"), With(75, "mm"));
+        // Project texts and the company data.
+        QCOMPARE(L("QRCompany"), QString("Kaveh Coil Works"));
+        QCOMPARE(L("QRAddress"), QString("12 Mill Road, Tabriz"));
+    }
+
+    // A DX evaporator: 20 % -> 100 % vapour gives 0.8 hfg as latent heat; the
+    // evaporator's zone rows, the subcool row " N/A".
+    void dxEvaporator()
+    {
+        SetProcess(*Form, 0, 1);
+        SetComboIndex(Form->Refrigerant, 3);
+        Type(Form->PRefrigerant, "1000000");
+        Type(Form->RefrigerantFlowRate, "0.08");
+        Type(Form->InletQuality, "20");
+        SetComboIndex(Form->Circuting, 5);
+        RateAndPreview();
+        const TFluidRec& f = FluidRec;
+        const TCoilRec& c = CoilRec;
+        QCOMPARE(f.InletQuality, 0.2);
+        QCOMPARE(f.OutletQuality, 1.0);
+        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp) * (1.0 - 0.2), "KJ/Kg"));
+        QCOMPARE(L("QRLoadLabel"), QString("Total Cooling Load"));
+        QCOMPARE(L("QRSensible"), With(AirRec.SensibleLoad / 1000, "Kw"));
+        QCOMPARE(L("QRTDew"), With(AirRec.ApparatusDewPoint, "°C"));
+        QCOMPARE(L("QRWetArea"), Text(100 * AirRec.WetArea / c.OutsideArea) + "  %");
+        QCOMPARE(L("QRInQuality"), QString("20  %"));
+        QCOMPARE(L("QROutQuality"), QString("100  %"));
+        QCOMPARE(L("QRTRefSat"), With(f.SatTemp, "°C"));
+        QCOMPARE(L("QRRefPin"), With(1000000, "Pa"));
+        QCOMPARE(L("QRRefVelocity"), NA);
+        QCOMPARE(L("QRFluid"), QString("R-410a"));
+        QCOMPARE(L("QRRefInTemp"), QString("Entering Refrigerant Temp."));
+        QCOMPARE(L("QRLsupLabel"), QString("Evap. Superheat Tube Length"));
+        QCOMPARE(L("QRLSuper"), With(c.EvapSuperheatLength, "m"));
+        QCOMPARE(L("QRLTwoPaheLabel"), QString("Evap. Two Phase Tube Length"));
+        QCOMPARE(L("QRLTwoPhase"), With(c.EvapTwoPhaseLength, "m"));
+        QVERIFY(c.EvapTwoPhaseLength > 0);
+        QCOMPARE(L("QRLsubLabel"), QString("Evap. Subcool Tube Length"));
+        QCOMPARE(L("QRLSubCool"), NA2);
+        QCOMPARE(L("QRCircuting"), QString("Half"));
+    }
+
+    // A condenser: the three zone rows with their lengths; latent heat of the
+    // vapour condensed, (1 - outlet quality) hfg.
+    void condenser()
+    {
+        RateAndPreview();
+        const TFluidRec& f = FluidRec;
+        const TCoilRec& c = CoilRec;
+        QCOMPARE(L("QRLoadLabel"), QString("Total Heating Load"));
+        QCOMPARE(L("QRLsupLabel"), QString("Cond. Superheat Tube Length"));
+        QCOMPARE(L("QRLSuper"), With(c.SuperheatLength, "m"));
+        QCOMPARE(L("QRLTwoPaheLabel"), QString("Cond. Two Phase Tube Length"));
+        QCOMPARE(L("QRLTwoPhase"), With(c.TwoPhaseLength, "m"));
+        QCOMPARE(L("QRLsubLabel"), QString("Cond. Subcool Tube Length"));
+        QCOMPARE(L("QRLSubCool"), With(c.SubcoolLength, "m"));
+        QVERIFY(c.TwoPhaseLength > 0);
+        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp) * (1 - f.OutletQuality), "KJ/Kg"));
+        QCOMPARE(L("QRInQuality"), NA2);
+        QCOMPARE(L("QROutQuality"), Text(100 * f.OutletQuality) + "  %");
+        QCOMPARE(L("QRRefPin"), With(1100000, "Pa"));
+        QCOMPARE(L("QRRefPOut"), With(f.OutletPressure, "Pa"));
+        QCOMPARE(L("QRRefDP"), With(f.PressureDrop, "Pa"));
+        QCOMPARE(L("QRFluid"), QString("R-134a"));
+        QCOMPARE(L("QRRefLeaveTemp"), QString("Leaving Refrigerant Temp"));
+        QCOMPARE(L("QRLPD"), QString("Refrigerant Pressure Drop"));
+    }
+
+    // Steam: its captions; a water coil after it keeps the zone captions of
+    // rows 2 and 3 that the steam fill wrote.
+    void steamThenWaterCarriesZoneCaptions()
+    {
+        SetProcess(*Form, 1, 1);
+        Type(Form->SteamFlowRate, "0.05");
+        RateAndPreview();
+        QCOMPARE(L("QRRefInTemp"), QString("Entering Steam Temp."));
+        QCOMPARE(L("QRLFlowRate"), QString("Steam Flow Rate"));
+        QCOMPARE(L("QRRefLeaveTemp"), QString("Leaving Fluid Temp"));
+        QCOMPARE(L("QRLPD"), QString("Steam Pressure Drop"));
+        QCOMPARE(L("QRFluid"), QString("Steam"));
+        QCOMPARE(L("QRTRefSat"), NA);
+        QCOMPARE(L("QRLsupLabel"), QString("Steam. Superheat Tube Length"));
+        QCOMPARE(L("QRLSubCool"), With(CoilRec.SubcoolLength, "m"));
+
+        SetProcess(*Form, 0, 0);
+        Type(Form->TWater, "7");
+        RateAndPreview();
+        QCOMPARE(L("QRLsupLabel"), QString("Total Tube Length"));
+        QCOMPARE(L("QRLTwoPaheLabel"), QString("Steam. Two Phase Tube Length"));
+        QCOMPARE(L("QRLTwoPhase"), NA2);
+        QCOMPARE(L("QRLsubLabel"), QString("Steam. Subcool Tube Length"));
+        QCOMPARE(L("QRLSubCool"), NA2);
+    }
+
+    // The circuiting's name from the tubes in face fed by one circuit; 1.25
+    // gives 7.5 sixths, rounded to the even 8.
+    void circuitingNames_data()
+    {
+        QTest::addColumn<int>("choice"); // -1: user defined
+        QTest::addColumn<QString>("tubesInFace");
+        QTest::addColumn<QString>("circuits");
+        QTest::addColumn<double>("perCircuit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0.5") << 0 << "12" << "" << 0.5 << "Double";
+        QTest::newRow("2") << 5 << "12" << "" << 2.0 << "Half";
+        QTest::newRow("1.25") << 8 << "10" << "8" << 1.25 << "Three Quarters";
+        QTest::newRow("5") << 8 << "10" << "2" << 5.0 << "User Defined";
+    }
+
+    void circuitingNames()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, tubesInFace);
+        QFETCH(QString, circuits);
+        QFETCH(double, perCircuit);
+        QFETCH(QString, name);
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "2");
+        SetComboIndex(Form->Circuting, choice);
+        Form->TubeInFace->setText(tubesInFace);
+        Form->UserCircuting->setText(circuits);
+        RateAndPreview();
+        QCOMPARE(CoilRec.FaceTubesPerCircuit, perCircuit);
+        QCOMPARE(L("QRCircuting"), name);
+    }
+
+    // The record's 1000 ft3/min is written in cubic metres per hour.
+    void siAirFlow()
+    {
+        RateAndPreview();
+        AirRec.VolumeFlowCfm = 1000;
+        PreviewForm->FillReport();
+        // FormatValue keeps one decimal above 1000: 1699.01 is written "1699".
+        QCOMPARE(L("QRAirFlow"), Text(1699.01079552) + "  " + OutUnitName(ufVolumeFlow));
+        QCOMPARE(L("QRAirFlow"), QString("1699  cu m/hr"));
+    }
+
+    // Fin-dimension rows and the notes' place by fin type; a fin code without
+    // rows of its own (smooth wavy) keeps the rows and place of the last fill.
+    void finRowsAndNotesPlace_data()
+    {
+        QTest::addColumn<int>("finType"); // position in the window's list
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<double>("notesY");
+        QTest::newRow("plain") << 0 << QStringList{" ", " ", " ", " ", " ", " ", " ", " "} << 96.0;
+        QTest::newRow("herringbone wavy")
+            << 1 << QStringList{"Wave Height", "1  mm", "Wave Length", "5  mm", " ", " ", " ", " "} << 126.0;
+        QTest::newRow("louver")
+            << 2 << QStringList{"Louver Height", "1  mm", "Louver Pitch", "2  mm", " ", " ", " ", " "} << 126.0;
+        QTest::newRow("slit") << 3
+                              << QStringList{"Slit No", "4", "Slit Height", "1  mm", "Slit Width", "2  mm",
+                                             "Slit Length", "10  mm"}
+                              << 158.0;
+        QTest::newRow("super slit") << 4
+                                    << QStringList{"Slit No", "4", "Slit Height", "2  mm", "Slit Width", "2  mm",
+                                                   "Slit Length", "10  mm"}
+                                    << 158.0;
+    }
+
+    void finRowsAndNotesPlace()
+    {
+        QFETCH(int, finType);
+        QFETCH(QStringList, rows);
+        QFETCH(double, notesY);
+        // A hot-water coil rates with every fin type (the default condenser is
+        // overfed with plain fins and shows no results).
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "2");
+        SetComboIndex(Form->FinType, finType);
+        RateAndPreview();
+        QStringList shown;
+        for (int i = 1; i <= 4; ++i)
+            shown << PreviewForm->LabelText(QString("QRFinDim%1Label").arg(i))
+                  << PreviewForm->LabelText(QString("QRFinDim%1").arg(i));
+        QCOMPARE(shown, rows);
+        QCOMPARE(PreviewForm->LabelPos("QRNotesLbl").y(), notesY);
+        QCOMPARE(PreviewForm->LabelPos("QRNotes").y(), notesY + 16);
+
+        CoilRec.FinType = 3;
+        PreviewForm->FillReport();
+        QStringList kept;
+        for (int i = 1; i <= 4; ++i)
+            kept << PreviewForm->LabelText(QString("QRFinDim%1Label").arg(i))
+                 << PreviewForm->LabelText(QString("QRFinDim%1").arg(i));
+        QCOMPARE(kept, rows);
+        QCOMPARE(L("QRFinType"), QString("Smooth Wavy Fin"));
+        QCOMPARE(PreviewForm->LabelPos("QRNotesLbl").y(), notesY);
+    }
+
+    // ---- Notes ---------------------------------------------------------------------------
+
+    // The fill copies the warnings memo, in place of the run's messages; a
+    // print with no fill after a run prints the run's messages.
+    void notesFromTheWarningsPageAndFromTheRun()
+    {
+        RateAndPreview();
+        QCOMPARE(QRNotes.Lines(), QStringList{"There is no warning message."});
+        WarningsMemo()->SetLines({"[Warning 205] first", "second line"});
+        PreviewForm->FillReport();
+        QCOMPARE(QRNotes.Lines(), (QStringList{"[Warning 205] first", "second line"}));
+
+        // Too little water: warning 101, results still shown.
+        SetProcess(*Form, 0, 0);
+        Type(Form->TWater, "7");
+        Type(Form->WaterFlowRate, "0.2");
+        Opened.clear();
+        Run();
+        QCOMPARE(Opened, QStringList{"errors"});
+        QCOMPARE(QRNotes.Lines().size(), 2);
+        QVERIFY(QRNotes.Lines()[0].startsWith("[WARNING 101]"));
+        const QString text = PrintCommandToPdf("notes.pdf");
+        QVERIFY2(text.contains("[WARNING 101] According to ARI-410 standard"), qPrintable(text));
+        QVERIFY(!text.contains("There is no warning message."));
+        // The values are those of the last fill, the condenser.
+        QVERIFY(text.contains("Total Heating Load"));
+    }
+
+    // ---- Print commands -------------------------------------------------------------------
+
+    // The preview shows an A4 portrait page at 80 %.
+    void previewIsA4PortraitAt80Percent()
+    {
+        RateAndPreview();
+        QCOMPARE(PreviewZoom, 0.8);
+        PreviewFitActions.sort();
+        QCOMPARE(PreviewFitActions, (QStringList{"fitPageAction", "fitWidthAction"}));
+        QCOMPARE(PreviewLayout.pageSize().id(), QPageSize::A4);
+        QCOMPARE(PreviewLayout.orientation(), QPageLayout::Portrait);
+    }
+
+    // Cancelled print and printer-setup dialogs print nothing and say nothing.
+    void cancelledDialogs()
+    {
+        const QString pdf = Window->Path("cancelled.pdf");
+        PreviewForm->Printer().setOutputFileName(pdf);
+        Form->PrintCmd->trigger();
+        Form->PrintSetupCmd->trigger();
+        QCOMPARE(Opened, (QStringList{"print", "setup"}));
+        QVERIFY(!QFileInfo::exists(pdf));
+        PreviewForm->Printer().setOutputFileName(QString());
+    }
+
+    // The report drawn into a PDF file by a QPrinter: the texts are there as text.
+    void pdfHoldsTheReportsTexts()
+    {
+        SetProcess(*Form, 0, 0);
+        Type(Form->TWater, "7");
+        Form->PrjTitle->setText("Office block AHU-3");
+        Form->PrjClient->setText("Tabriz Hospital");
+        Form->PrjTag->setText("CC-101");
+        RateAndPreview();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path("report.pdf");
+        printer.setOutputFileName(pdf);
+        PreviewForm->Print(printer);
+        const QString text = PdfText(pdf);
+        for (const QString& expected :
+             {QString("Kaveh Coil Works"), QString("ZORVANE"), QString("Page 1 of 1"), QString("CC-101"),
+              QString("Office block AHU-3"), QString("Tabriz Hospital"), QString("Total Cooling Load"),
+              L("QRCooling"), QString("Bypass Factor"), L("QRBypass"), QString("Total Tube Length"),
+              QString("Errors and Warnings:"), QString("There is no warning message."),
+              QString("N/A = Not Applicable"), QString("12 Mill Road, Tabriz"), QString("Herringbone Wavy Fin")})
+            QVERIFY2(text.contains(expected.simplified()), qPrintable(expected + " not in:\n" + text));
+        // One A4 page.
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString about = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(about.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(about));
+        QVERIFY2(about.contains("(A4)"), qPrintable(about));
+    }
+
+    // Where the words land on the page: the values of each column start on one
+    // line, the leaders stop short of them, and a text too wide for its place (a
+    // long company name) is narrowed rather than run into its neighbour.
+    void pdfColumnsAlignedAndApart()
+    {
+        RateAndPreview();
+        UnitsDlg->EnglishBtnClick();
+        UnitsDlg->OKBtnClick();
+        AirRec.TotalLoad = 100000;
+        SettingsRec.Company = "Kaveh Coil Works and Heat Exchanger Manufacturing Company of Tabriz";
+        PreviewForm->FillReport();
+        SettingsRec = CompanySettings();
+        QCOMPARE(L("QRCooling"), Text(OutHeat(100000)) + "  Btu/hr");
+        const QString load = Text(OutHeat(100000));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path("columns.pdf");
+        printer.setOutputFileName(pdf);
+        PreviewForm->Print(printer);
+        const QList<TPdfWord> words = PdfWords(pdf);
+        QVERIFY(words.size() > 200);
+        // Layout units are 1/96 inch, points 1/72: the band starts at 38 units.
+        auto x = [](double units) { return (38 + units) * 0.75; };
+        auto first = [&](const QString& text) {
+            for (const TPdfWord& w : words)
+                if (w.Text == text)
+                    return w;
+            return TPdfWord{"<missing " + text + ">", -1, -1, -1};
+        };
+        // Values: left column at 208, right column at 492.
+        for (const QString& value : {load, QString("R-134a"), QString("Copper"), QString("Herringbone")})
+            QVERIFY2(std::abs(first(value).XMin - x(208)) < 0.5, qPrintable(value));
+        QVERIFY(std::abs(first("2.953").XMin - x(492)) < 0.5);
+        // Captions of the right column at 300; nothing of the left column reaches them.
+        const TPdfWord outlet = first("Outlet");
+        QVERIFY(std::abs(outlet.XMin - x(300)) < 0.5);
+        auto nothingReaches = [&](const TPdfWord& right) {
+            for (const TPdfWord& w : words)
+                if (std::abs(w.YMin - right.YMin) < 3 && w.XMin < right.XMin)
+                    QVERIFY2(w.XMax < right.XMin - 1, qPrintable(w.Text + " runs into " + right.Text));
+        };
+        nothingReaches(outlet);
+        // The company's words stop short of the date caption.
+        nothingReaches(first("Date:"));
+        // The leaders: dots only, the last one ending before the value.
+        for (const TPdfWord& w : words)
+            if (w.Text == "." && w.XMin < x(208))
+                QVERIFY(w.XMax < x(208) - 1);
+    }
+
+    // A fresh report prints the captions it was designed with and "N/A" values.
+    void unfilledReportPrintsItsDesign()
+    {
+        TPreviewForm report;
+        QCOMPARE(report.LabelText("QRCooling"), NA);
+        QCOMPARE(report.LabelText("QRLsupLabel"), QString("Cond. Superheat Tube Length"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path("design.pdf");
+        printer.setOutputFileName(pdf);
+        report.Print(printer);
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains("Total Cooling Load") && text.contains("N/A"), qPrintable(text));
+    }
+
+    // The print dialog's own "Print to File (PDF)" with no printer installed.
+    void printCommandToAFile()
+    {
+        RateAndPreview();
+        const QString text = PrintCommandToPdf("printed.pdf");
+        QVERIFY2(text.contains("Cond. Two Phase Tube Length") && text.contains(L("QRLTwoPhase").simplified()), qPrintable(text));
+    }
+
+    // A printer that cannot write its file: a message naming it, no success.
+    void unwritablePrintFile()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path("no/such/folder/report.pdf");
+        printer.setOutputFileName(pdf);
+        RunHandler([&] { PreviewForm->Print(printer); });
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY2(Messages[0].startsWith("E: ") && Messages[0].contains(pdf), qPrintable(Messages[0]));
+        Messages.clear();
+    }
+
+    // The report asks for Arial; Liberation Sans, with Arial's widths, stands in.
+    void reportFontIsArialOrItsMetricTwin()
+    {
+        for (TReportFont kind : {rfNormal, rfBold, rfCompany, rfProduct, rfNotes}) {
+            const QFont font = ReportFont(kind);
+            QCOMPARE(font.family(), QString("Arial"));
+            const QString used = QFontInfo(font).family();
+            QVERIFY2(used == "Arial" || used == "Liberation Sans", qPrintable(used));
+        }
+        // Arial's advance widths in units of 1/2048 em: A 1366, l 455, t 569,
+        // i 455, u 1139, d 1139, e 1139, so "Altitude" spans 6831.
+        QFont font = ReportFont(rfNormal);
+        font.setPixelSize(2048);
+        QCOMPARE(QFontMetricsF(font).horizontalAdvance("Altitude"), 6831.0);
+    }
+
+    // ---- Logo ----------------------------------------------------------------------------
+
+    // A JPEG logo (libjpeg) and a PNG logo (Qt) are loaded; a missing file
+    // keeps the picture; a file that is no picture stops the preview with a
+    // message naming it, and the report stays as it was.
+    void logo()
+    {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString jpeg = Window->Path("logo.jpg");
+        const QString png = Window->Path("logo.png");
+        QVERIFY(picture.save(jpeg, "JPEG"));
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(png, "PNG"));
+
+        Run();
+        SettingsRec.CompanyLogo = jpeg.toStdString();
+        PreviewForm->FillReport();
+        QCOMPARE(PreviewForm->Logo().size(), QSize(40, 20));
+        QVERIFY(qRed(PreviewForm->Logo().pixel(20, 10)) > 200);
+
+        SettingsRec.CompanyLogo = png.toStdString();
+        PreviewForm->FillReport();
+        QCOMPARE(PreviewForm->Logo().pixel(20, 10), qRgb(0, 0, 255));
+
+        SettingsRec.CompanyLogo = Window->Path("gone.png").toStdString();
+        PreviewForm->FillReport();
+        QCOMPARE(PreviewForm->Logo().pixel(20, 10), qRgb(0, 0, 255));
+
+        const QString broken = Window->Path("broken.jpg");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8\xFF not a picture at all");
+        file.close();
+        SettingsRec.CompanyLogo = broken.toStdString();
+        SettingsRec.Company = "Changed Company";
+        Opened.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Opened, QStringList());
+        QCOMPARE(Messages.size(), 1);
+        QVERIFY2(Messages[0].startsWith("E: ") && Messages[0].contains(broken), qPrintable(Messages[0]));
+        QCOMPARE(L("QRCompany"), QString("Kaveh Coil Works"));
+        QCOMPARE(PreviewForm->Logo().pixel(20, 10), qRgb(0, 0, 255));
+        Messages.clear();
+        SettingsRec = CompanySettings();
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_qtest.moc"

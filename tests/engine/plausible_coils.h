@@ -1,0 +1,189 @@
+// Seeded random coils of the kinds users rate: condensers, DX evaporators and
+// steam coils on the usual tube sizes, fins, circuitings and inlet states. Used
+// by the sweep that checks the engine never faults and balances its energy.
+#pragma once
+
+#include "prop.h"
+#include "psycalc.h"
+#include "records.h"
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace plausible {
+
+enum class TKind { Condenser, Evaporator, Steam };
+
+// Uniform numbers from a fixed seed, so that every run rates the same coils.
+class TDraw {
+public:
+    explicit TDraw(uint32_t seed) : gen_(seed) {}
+    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen_); }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+
+private:
+    std::mt19937 gen_;
+};
+
+// A buildable geometry with the fin type's own dimensions.
+inline void Geometry(TDraw& d)
+{
+    ClearCalcRecords();
+    struct TTube {
+        double od, pt, pl;
+    };
+    const TTube tubes[] = {{0.00952, 0.0254, 0.01905}, {0.0127, 0.0254, 0.022}, {0.0159, 0.0381, 0.033}};
+    const TTube& t = tubes[d.Pick(0, 2)];
+    CoilRec.TubeOD = t.od;
+    CoilRec.TransPitch = t.pt;
+    CoilRec.LongPitch = t.pl;
+    CoilRec.TubeThk = d.Uniform(0.00035, 0.0006);
+    CoilRec.Rows = d.Pick(1, 8);
+    CoilRec.TubeLength = d.Uniform(0.4, 2.5);
+    CoilRec.FinsPerInch = d.Pick(6, 16);
+    CoilRec.FinThk = d.Uniform(0.0001, 0.00015);
+    CoilRec.Arrangement = d.Pick(1, 2);
+    CoilRec.FinType = d.Pick(1, 7);
+    CoilRec.WaveLength = 0.005;
+    CoilRec.WaveHeight = 0.001;
+    CoilRec.LouverPitch = 0.0024;
+    CoilRec.LouverHeight = 0.001;
+    CoilRec.LouverAngle = 15;
+    CoilRec.SlitNo = 6;
+    CoilRec.SlitWidth = CoilRec.FinType == 7 ? 0.0016 : 0.0022;
+    CoilRec.SlitHeight = 0.001;
+    CoilRec.SlitLength = 0.004;
+    CoilRec.FinMaterial = static_cast<uint16_t>(d.Pick(1, 5));
+    CoilRec.TubeMaterial = static_cast<uint16_t>(d.Pick(1, 2));
+    CoilRec.InsideTech = d.Pick(0, 3) == 0 ? 1 : 0;
+    CoilRec.MicrofinNo = 60;
+    CoilRec.MicrofinHeight = 0.0002;
+    CoilRec.MicrofinTwistAngle = 18 * 3.141592653589793 / 180;
+    CoilRec.MicrofinAngle = 40 * 3.141592653589793 / 180;
+    CoilRec.MicrofinTipWidth = 0.00005;
+    // Circuits: tubes in face a whole multiple of the tubes in face per circuit.
+    const double perCircuit[] = {0.5, 1, 2, 3, 4};
+    CoilRec.FaceTubesPerCircuit = perCircuit[d.Pick(0, 4)];
+    if (CoilRec.FaceTubesPerCircuit == 0.5 && static_cast<int>(CoilRec.Rows) % 2 == 1)
+        CoilRec.FaceTubesPerCircuit = 1;
+    const double base = CoilRec.FaceTubesPerCircuit < 1 ? 1 : CoilRec.FaceTubesPerCircuit;
+    CoilRec.TubesInFace = base * d.Pick(static_cast<int>(std::ceil(4 / base)), static_cast<int>(40 / base));
+    CoilRec.InletHeaderDia = 0.0413;
+    CoilRec.OutletHeaderDia = 0.0413;
+    AirRec.Altitude = d.Pick(0, 3) == 0 ? d.Uniform(0, 1500) : 0;
+    AirRec.Tolerance = 0.001;
+    AirRec.DesignRun = 0;
+    SetAltitude(AirRec.Altitude);
+    ErrorCode = NoError;
+}
+
+// Tube-side flow area of the drawn geometry, m2.
+inline double FlowArea()
+{
+    const double id = CoilRec.TubeOD - 2 * CoilRec.TubeThk;
+    return 3.141592653589793 * id * id / 4 * CoilRec.TubesInFace / CoilRec.FaceTubesPerCircuit;
+}
+
+inline void FaceVelocity(double fpm)
+{
+    const double faceFt2 = CoilRec.TubesInFace * CoilRec.TransPitch * CoilRec.TubeLength / (0.304812 * 0.304812);
+    AirRec.VolumeFlowCfm = fpm * faceFt2;
+}
+
+// Air mass flow of the drawn face velocity, kg/s (dry air at sea level is near enough).
+inline double AirMassFlow()
+{
+    return 1.2 * AirRec.VolumeFlowCfm * 0.304812 * 0.304812 * 0.304812 / 60;
+}
+
+// A refrigerant (R-22 to R-410a) saturated at a temperature drawn from lo to hi:
+// its pressure (dew pressure of a blend when condensing, bubble when evaporating)
+// into FluidRec, the fluid into probe. Returns the temperature.
+inline double Refrigerant(TDraw& d, double lo, double hi, bool condensing, TFluidRec& probe)
+{
+    const int fluid = d.Pick(4, 7);
+    probe.FluidIndex = fluid;
+    const double t = d.Uniform(lo, hi);
+    const bool blend = fluid == 5 || fluid == 7;
+    FluidRec.FluidIndex = fluid;
+    FluidRec.InletPressure = !blend ? RefPsat(probe, t) : condensing ? RefPdew(probe, t) : RefPbubble(probe, t);
+    return t;
+}
+
+// Fills the records with the next coil of the kind.
+inline void Next(TDraw& d, TKind kind)
+{
+    Geometry(d);
+    TFluidRec probe{};
+    switch (kind) {
+    case TKind::Condenser: {
+        const double tCond = Refrigerant(d, 35, 55, true, probe);
+        FluidRec.InletTemp = tCond + d.Uniform(5, 35);
+        FluidRec.InletQuality = 0;
+        AirRec.InletDryBulb = d.Uniform(20, tCond - 8);
+        AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(3, 10);
+        FluidKind = 2;
+        HeatingMode = 1;
+        FaceVelocity(d.Uniform(250, 900));
+        // Refrigerant for a share of what the air could take up to the condensing temperature.
+        FluidRec.MassFlow = d.Uniform(0.2, 1.2) * AirMassFlow() * 1006 * (tCond - AirRec.InletDryBulb)
+                          / (1000 * RefHfg(probe, tCond) + RefCpV(probe, tCond) * (FluidRec.InletTemp - tCond));
+        break;
+    }
+    case TKind::Evaporator: {
+        const double tEvap = Refrigerant(d, 0, 10, false, probe);
+        FluidRec.InletQuality = d.Uniform(0.1, 0.3);
+        AirRec.InletDryBulb = d.Uniform(22, 32);
+        AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(4, 10);
+        FluidKind = 2;
+        HeatingMode = 0;
+        FaceVelocity(d.Uniform(250, 700));
+        // Refrigerant for a share (starved to overfed) of the air's enthalpy above
+        // saturation at the evaporating temperature.
+        {
+            const double hIn = MoistAirEnthalpy(AirRec.InletDryBulb,
+                                                HumRatioFromWetBulb(AirRec.InletDryBulb, AirRec.InletWetBulb));
+            const double hSat = MoistAirEnthalpy(tEvap, SatHumRatio(tEvap));
+            FluidRec.MassFlow = d.Uniform(0.2, 1.5) * AirMassFlow() * (hIn - hSat)
+                              / (RefHfg(probe, tEvap) * (1 - FluidRec.InletQuality));
+        }
+        break;
+    }
+    case TKind::Steam: {
+        probe.FluidIndex = 3;
+        const double p = d.Uniform(1.5e5, 10e5);
+        FluidRec.FluidIndex = 3;
+        FluidRec.InletPressure = p;
+        FluidRec.InletTemp = RefTsat(probe, p) + d.Uniform(0, 5);
+        FluidRec.InletQuality = 0;
+        AirRec.InletDryBulb = d.Uniform(-15, 20);
+        AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(0.5, 4);
+        FluidKind = 1;
+        HeatingMode = 1;
+        FaceVelocity(d.Uniform(250, 1000));
+        FluidRec.MassFlow = d.Uniform(0.2, 1.2) * AirMassFlow() * 1006 * (FluidRec.InletTemp - AirRec.InletDryBulb)
+                          / (1000 * RefHfg(probe, FluidRec.InletTemp));
+        break;
+    }
+    }
+    // Half the coils take a tube-side mass flux drawn over the usual range instead;
+    // all are held inside the range a rating accepts (30 to 600 kg/(m2 s)).
+    // Steam's upper bound is its own limit for the inlet pressure.
+    double lo = 31;
+    double hi = 590;
+    if (kind == TKind::Steam) {
+        const double p = FluidRec.InletPressure;
+        hi = 0.95 * (2.4591e-16 * p * p * p - 3.9579e-10 * p * p + 0.00047 * p - 19 - 5.66e-23 * p * p * p * p);
+        lo = 0.1 * hi;
+    }
+    if (d.Pick(0, 1) == 0)
+        FluidRec.MassFlow = d.Uniform(lo, hi) * FlowArea();
+    const double g = FluidRec.MassFlow / FlowArea();
+    if (g < lo)
+        FluidRec.MassFlow = lo * FlowArea();
+    if (g > hi)
+        FluidRec.MassFlow = hi * FlowArea();
+}
+
+} // namespace plausible

@@ -1,0 +1,205 @@
+// Refrigerant coils across their flows: a DX evaporator of each refrigerant from
+// starved to flooded, and a seeded sweep over plausible condensers, evaporators
+// and steam coils. What a rating reports must hold together: the total is what
+// the refrigerant takes up and what the air gives up, the leaving air is never
+// supersaturated nor hotter than the fluid that heats it, the flow warnings
+// follow the final state, and nothing faults.
+#include "coilrate.h"
+#include "plausible_coils.h"
+#include "prop.h"
+#include "psycalc.h"
+#include "records.h"
+#include "sample_coils.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// Air side: dry air times its enthalpy drop (cooling) or humid heat times the
+// temperature rise (heating), W.
+double AirSideDuty()
+{
+    if (FluidRec.Direction < 0)
+        return 1000 * AirRec.MassFlow
+             * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
+                - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
+    return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
+}
+
+// Evaporator, refrigerant side: the liquid it evaporated and the superheat of
+// the vapour, from its inlet state to its leaving state, W. After a rating
+// SatTemp is the mean refrigerant temperature of the two-phase zone.
+double RefrigerantSideDuty()
+{
+    const double tm = FluidRec.SatTemp;
+    double q = 1000 * RefHfg(FluidRec, tm) * FluidRec.MassFlow * (FluidRec.OutletQuality - FluidRec.InletQuality);
+    if (FluidRec.OutletQuality >= 1) {
+        const double tv = std::max(FluidRec.SuperheatTemp, tm);
+        q += RefCpV(FluidRec, (tm + tv) / 2) * FluidRec.MassFlow * (tv - tm);
+    }
+    return q;
+}
+
+bool Supersaturated()
+{
+    return AirRec.OutletHumRatio > 1.001 * SatHumRatio(AirRec.OutletDryBulb);
+}
+
+} // namespace
+
+// The sample evaporator (12 x 4 rows, half circuiting, 26.7/19.4 degC air at
+// 3000 m3/h, 20 % vapour at the inlet) from 0.02 to 0.16 kg/s. Before: the
+// starved ratings reported the air-side total, up to three times what the
+// refrigerant could take, with no warning 104; 0.06 and 0.07 kg/s of R-410a
+// (0.07 and 0.09 of R-22) ran out their passes without converging; overfed ones
+// never raised 103; capacity fell from 0.04 to 0.05 kg/s.
+TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
+{
+    struct Case {
+        const char* name;
+        int fluidIndex;
+        double pressure; // Pa, evaporating at about 7 to 8 degC
+    };
+    const Case cases[] = {{"R-22", 4, 0.6e6}, {"R-407c", 5, 0.55e6}, {"R-134a", 6, 0.35e6}, {"R-410a", 7, 1.0e6}};
+    for (const Case& c : cases) {
+        double previous = 0;
+        bool starvedSeen = false;
+        bool floodedSeen = false;
+        for (int i = 0; i <= 14; ++i) {
+            const double flow = 0.02 + 0.01 * i;
+            samples::R410aEvaporator();
+            FluidRec.FluidIndex = c.fluidIndex;
+            FluidRec.InletPressure = c.pressure;
+            FluidRec.MassFlow = flow;
+            ASSERT_EQ(RateCoil(), 0) << c.name << ' ' << flow;
+            SCOPED_TRACE(testing::Message() << c.name << ' ' << flow << " kg/s");
+            EXPECT_TRUE(RatingConverged);
+            const double total = AirRec.TotalLoad;
+            EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+            EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+            EXPECT_FALSE(Supersaturated());
+            // The most the refrigerant can take: all its liquid, vapour to the entering air.
+            const double tm = FluidRec.SatTemp;
+            const double most = FluidRec.MassFlow * (1000 * RefHfg(FluidRec, tm) * (1 - FluidRec.InletQuality)
+                                                     + RefCpV(FluidRec, tm) * (AirRec.InletDryBulb - tm));
+            EXPECT_LE(total, most);
+            EXPECT_GE(total, previous);
+            previous = total;
+
+            // Flags from the state the rating reports.
+            const bool superheated = FluidRec.OutletQuality >= 1;
+            const double r = (AirRec.InletDryBulb - FluidRec.OutletTemp) / (AirRec.InletDryBulb - tm);
+            const bool tooLittle = superheated && (r < 0.25 || FluidRec.OutletTemp - tm > 20);
+            const bool tooMuch = FluidRec.OutletQuality < 0.9;
+            EXPECT_EQ(ErrorCode == -4, tooLittle);
+            EXPECT_EQ(ErrorCode == -3, tooMuch);
+            if (!tooLittle && !tooMuch) {
+                EXPECT_EQ(ErrorCode, NoError);
+            }
+            starvedSeen = starvedSeen || tooLittle;
+            floodedSeen = floodedSeen || ErrorCode == -3 || FluidRec.OutletQuality < 1;
+        }
+        EXPECT_TRUE(starvedSeen) << c.name; // 0.02 kg/s is starved for every refrigerant
+        EXPECT_TRUE(floodedSeen) << c.name;  // 0.16 kg/s leaves liquid
+    }
+}
+
+TEST(EvaporatorFlowSweep, StarvedCoilReportsWhatTheRefrigerantTakes)
+{
+    // 0.02 kg/s of R-410a: before, 10.8 kW while the refrigerant took about 3.9 kW,
+    // the air leaving supersaturated and no warning.
+    samples::R410aEvaporator();
+    FluidRec.MassFlow = 0.02;
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_LT(AirRec.TotalLoad, 4000);
+    EXPECT_GT(AirRec.TotalLoad, 3400);
+    EXPECT_EQ(ErrorCode, -4);
+    EXPECT_EQ(FluidRec.OutletQuality, 1);
+    EXPECT_LT(FluidRec.SuperheatTemp, AirRec.InletDryBulb);
+    EXPECT_FALSE(Supersaturated());
+}
+
+TEST(RatingIteration, ConvergenceIsReported)
+{
+    samples::R410aEvaporator();
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_TRUE(RatingConverged);
+    // No tolerance can be met: all 20 passes run and the rating says so.
+    samples::R410aEvaporator();
+    AirRec.Tolerance = 0;
+    ASSERT_EQ(RateCoil(), 0);
+    EXPECT_EQ(FluidRec.IterationNo, 20);
+    EXPECT_FALSE(RatingConverged);
+    // A rating refused before its passes has not converged either.
+    samples::R410aEvaporator();
+    FluidRec.MassFlow = 1;
+    ASSERT_EQ(RateCoil(), -3);
+    EXPECT_FALSE(RatingConverged);
+}
+
+// Seeded coils of every refrigerant and steam kind (plausible_coils.h): no
+// faults; on every converged rating the total balances the air (and, for an
+// evaporator, the refrigerant) within 1 %, the air leaves neither
+// supersaturated nor hotter than the fluid. The counts are printed.
+TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
+{
+    constexpr int PerKind = 2000;
+    const char* names[] = {"condensers", "evaporators", "steam coils"};
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = static_cast<plausible::TKind>(k);
+        plausible::TDraw draw(12345 + k);
+        int rated = 0, refused = 0, faults = 0, outOfRange = 0, unconverged = 0, misses = 0, hot = 0,
+            supersaturated = 0, tooMuch = 0, tooLittle = 0;
+        for (int i = 0; i < PerKind; ++i) {
+            plausible::Next(draw, kind);
+            int result;
+            try {
+                result = RateCoil();
+            } catch (const EPropertyRange&) {
+                ++outOfRange;
+                continue;
+            } catch (const ECalcFault&) {
+                ++faults;
+                continue;
+            }
+            if (result != 0 || !CaseIsReal) {
+                ++refused;
+                continue;
+            }
+            ++rated;
+            if (!RatingConverged) {
+                ++unconverged;
+                continue;
+            }
+            tooMuch += ErrorCode == -3;
+            tooLittle += ErrorCode == -4;
+            const double total = AirRec.TotalLoad;
+            bool miss = !(std::fabs(AirSideDuty() - total) <= 0.01 * std::fabs(total));
+            if (kind == plausible::TKind::Evaporator) {
+                miss = miss || !(std::fabs(RefrigerantSideDuty() - total) <= 0.01 * std::fabs(total));
+                supersaturated += Supersaturated();
+            } else {
+                hot += AirRec.OutletDryBulb > std::max(FluidRec.InletTemp, FluidRec.DewTemp) + 1e-9;
+            }
+            misses += miss;
+        }
+        std::cout << "[ sweep    ] " << names[k] << ": " << PerKind << " drawn, " << rated << " rated, " << refused
+                  << " refused (circuiting or mass flux), " << faults << " faults, " << outOfRange
+                  << " outside the property data, " << unconverged << " not converged, " << misses
+                  << " energy-balance misses, " << hot << " air hotter than the fluid, " << supersaturated
+                  << " supersaturated, " << tooMuch << " flagged -3, " << tooLittle << " flagged -4\n";
+        SCOPED_TRACE(names[k]);
+        EXPECT_EQ(faults, 0);
+        EXPECT_EQ(outOfRange, 0);
+        EXPECT_EQ(misses, 0);
+        EXPECT_EQ(hot, 0);
+        EXPECT_EQ(supersaturated, 0);
+        EXPECT_GT(rated, PerKind * 9 / 10);
+        // Not converging is reported to the user, not hidden; it stays rare.
+        EXPECT_LT(unconverged, PerKind / 50);
+    }
+}
