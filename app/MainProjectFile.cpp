@@ -9,6 +9,7 @@
 // changes. Saving builds the whole record before it writes, and writes a new
 // file that replaces the previous one only when complete.
 #include "MainUnit.h"
+#include "MainDesign.h"
 
 #include "ByteIO.h"
 #include "NewPrjUnit.h"
@@ -314,6 +315,11 @@ int SpinnerPosition(const TUpDown* spinner, double value)
 }
 
 } // namespace
+
+QString AskProjectFileName(QWidget* parent, bool save)
+{
+    return AskFileName(parent, save);
+}
 
 // ---- The file ------------------------------------------------------------------------------
 

@@ -157,6 +157,7 @@ void TMainForm::RunCmdClick()
         // Design: the search over the checked cases takes over from here.
         FState = 2;
         AirRec.DesignRun = 1.0;
+        StartDesignRun();
         return;
     }
 

@@ -215,6 +215,8 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
+    // A search still running is cancelled and ends first (its hand-offs need this window).
+    EndDesignSearch();
     // 1. The record written back whole, unless the file is read-only (or was
     // never taken into use: the window was not shown).
     if (SettingsFile.Open && SettingsFile.Writable) {
@@ -230,7 +232,9 @@ void TMainForm::FormDestroy()
     }
     // 2. The file is out of use.
     SettingsFile.Open = false;
-    // 3. The design-case buffer is freed with the design search.
+    // 3. The design-case buffer.
+    delete[] DesignCases;
+    DesignCases = nullptr;
 }
 
 bool TMainForm::FormCloseQuery()
@@ -251,6 +255,8 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (DesignCloseEvent(event))
+        return;
     bool canClose = false;
     RunHandler([this, &canClose] { canClose = FormCloseQuery(); });
     if (canClose)

@@ -461,4 +461,5 @@ void TMainForm::ConnectHandlers()
     ConnectProjectFileHandlers();
     ConnectChecks();
     ConnectWarnings();
+    ConnectDesignHandlers();
 }

@@ -40,6 +40,7 @@ class TPsychrometricPage;
 class TRadioGroup;
 class TRefrigerantPage;
 class TUpDown;
+struct TDesignCase;
 
 // Main page indices.
 enum TMainPage : int {
@@ -589,6 +590,43 @@ public:
     void BuildWarningsSheet();
     void ConnectWarnings();
 
+    // ---- Design (MainDesign.cpp: criteria, check lists, the search; MainDesignList.cpp: the list)
+    void CriteriaTAirClick();
+    void CriteriaTFluidClick();
+    void CriteriaQClick();
+    void TAccurBarChange();
+    void TToleranceBarChange();
+    void QToleranceBarChange();
+    void CreteriaSheetShow();
+    void CircutingListMouseUp();
+    void FinTypeListMouseUp();
+    // DesignCriteria and FDesignCaseCount from the design pages.
+    void BuildDesignCriteria();
+    // The design branch of the run command: 606, or the search on its thread.
+    void StartDesignRun();
+    // Termination handler of the search (GUI thread): the list, 607 or the advice.
+    void DesignThreadTerminate();
+    bool DesignSearchRunning() const;
+    // Sets the search's terminate flag and hides the progress dialog.
+    void CancelDesignSearch();
+    // Cancels a running search and serves its hand-offs until it has ended (exit).
+    void EndDesignSearch();
+    // Closing while a search runs: cancel it and close when it has ended. True when it did so.
+    bool DesignCloseEvent(class QCloseEvent* event);
+    void FillDesignResults();
+    void DesignListSheetShow();
+    void ByAreaBtnClick();
+    void ByVolumeBtnClick();
+    void ByErrorBtnClick();
+    void ByBFBtnClick();
+    void ResultListPreviwBtnClick();
+    void Button7Click();
+    void SaveAsRateBtnClick();
+    // Workers of a search (the number of processors; tests set 0 for the sequential search).
+    int DesignWorkers = 0;
+    // A length already rated in a case is not rated again (the benchmark switches it off).
+    bool DesignReuse = true;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -618,6 +656,16 @@ private:
 
     bool FShown = false;
     bool FPanelsSetByUser = false;
+    bool FCloseAfterSearch = false;
+    // The window is being destroyed.
+    bool FLeaving = false;
+    void ShowCriterionTarget(QRadioButton* clicked);
+    void ShowFinTypePages(bool shown);
+    void SortDesignList(double TDesignCase::*key);
+    // The selected case rated again with the current inputs, into the report; false without a selection.
+    bool RateDesignCase();
+    void ConnectDesignHandlers();
+    void ConnectDesignListHandlers();
 };
 
 // The main window, created at start-up.

@@ -219,6 +219,9 @@ void TMainForm::ConvertInputUnits()
     const int maximum = static_cast<int>(std::trunc(TToleranceBar->maximum() * ratio));
     TToleranceBar->setMaximum(std::max(maximum, TToleranceBar->minimum()));
     TToleranceBar->setValue(static_cast<int>(std::trunc(TToleranceBar->value() * ratio)));
+
+    // The design result list in the new output units.
+    FillDesignResults();
 }
 
 void TMainForm::UnitsCmdClick()

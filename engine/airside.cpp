@@ -17,9 +17,9 @@
 namespace {
 
 // Fin parameter m = sqrt(2 h / (k t)), 1/m, of the current AirSideSetup.
-double FinParamM = 0.0;
+thread_local double FinParamM = 0.0;
 // Fin type code (1..7) of the current AirSideSetup.
-int FinCode = 0;
+thread_local int FinCode = 0;
 
 } // namespace
 

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <iterator>
 
-bool RatingConverged = false;
+thread_local bool RatingConverged = false;
 
 namespace {
 

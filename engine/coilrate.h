@@ -26,7 +26,7 @@ public:
 // Whether the last rating's iteration settled (its leaving air and fluid
 // temperatures changed by less than the tolerance) before the final evaluation.
 // False also when the rating ended before its passes (circuiting, mass flux).
-extern bool RatingConverged;
+extern thread_local bool RatingConverged;
 
 // Rates the coil described by the input fields of CoilRec, AirRec and FluidRec.
 // Returns 0 (rated, or circuiting not buildable: see CaseIsReal), -1 (steam mass

@@ -15,16 +15,16 @@
 #include <cmath>
 #include <limits>
 
-double CondQuality = 0;
-double CondLiquidRe = 0;
-double CondLiquidPr = 0;
-double CondXtt = 0;
-double CondResistance = 0;
-double CondEffectiveness = 0;
-double DesuperheatHtc = 0;
-double SubcoolHtc = 0;
-double SubcoolNtuTerm = 0;
-int32_t SubcoolPass = 0;
+thread_local double CondQuality = 0;
+thread_local double CondLiquidRe = 0;
+thread_local double CondLiquidPr = 0;
+thread_local double CondXtt = 0;
+thread_local double CondResistance = 0;
+thread_local double CondEffectiveness = 0;
+thread_local double DesuperheatHtc = 0;
+thread_local double SubcoolHtc = 0;
+thread_local double SubcoolNtuTerm = 0;
+thread_local int32_t SubcoolPass = 0;
 
 void ResetCondenserState()
 {

@@ -5,16 +5,16 @@
 #include "records.h"
 
 // Working values shared by the routines of this module (one calculation at a time).
-extern double CondQuality;       // vapour quality of the current condensing step
-extern double CondLiquidRe;      // liquid Reynolds number G Di / muL(SatTemp)
-extern double CondLiquidPr;      // liquid Prandtl number
-extern double CondXtt;           // Lockhart-Martinelli parameter of the current step
-extern double CondResistance;    // 1/U of the current step
-extern double CondEffectiveness; // effectiveness of the last effectiveness routine
-extern double DesuperheatHtc;    // coefficient of the desuperheating zone, 0 when absent
-extern double SubcoolHtc;        // coefficient of the subcooling zone, 0 when absent
-extern double SubcoolNtuTerm;    // exponent term t of the last CrossflowEffectiveness
-extern int32_t SubcoolPass;      // pass counter of SubcoolingZone
+extern thread_local double CondQuality;       // vapour quality of the current condensing step
+extern thread_local double CondLiquidRe;      // liquid Reynolds number G Di / muL(SatTemp)
+extern thread_local double CondLiquidPr;      // liquid Prandtl number
+extern thread_local double CondXtt;           // Lockhart-Martinelli parameter of the current step
+extern thread_local double CondResistance;    // 1/U of the current step
+extern thread_local double CondEffectiveness; // effectiveness of the last effectiveness routine
+extern thread_local double DesuperheatHtc;    // coefficient of the desuperheating zone, 0 when absent
+extern thread_local double SubcoolHtc;        // coefficient of the subcooling zone, 0 when absent
+extern thread_local double SubcoolNtuTerm;    // exponent term t of the last CrossflowEffectiveness
+extern thread_local int32_t SubcoolPass;      // pass counter of SubcoolingZone
 
 // Clears the working values at the start of a rating, so that no value of an
 // earlier rating (the subcooling term of the header losses above all) reaches this one.

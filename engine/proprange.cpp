@@ -2,8 +2,8 @@
 
 #include <limits>
 
-bool SatRangeExceeded = false;
-double SatRangeTemp = 0;
+thread_local bool SatRangeExceeded = false;
+thread_local double SatRangeTemp = 0;
 
 TSatRange SatTempRange(int32_t fluidIndex)
 {

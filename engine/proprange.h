@@ -20,8 +20,8 @@ struct TSatRange {
 TSatRange SatTempRange(int32_t fluidIndex);
 
 // The first saturation temperature outside its range since the last ClearSatRangeNote.
-extern bool SatRangeExceeded;
-extern double SatRangeTemp; // degC, as computed (before it was held)
+extern thread_local bool SatRangeExceeded;
+extern thread_local double SatRangeTemp; // degC, as computed (before it was held)
 
 void ClearSatRangeNote();
 

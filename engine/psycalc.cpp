@@ -12,7 +12,7 @@
 namespace {
 
 // Site altitude, m above sea level; the total pressure of every routine.
-double gAltitude = 0.0;
+thread_local double gAltitude = 0.0;
 
 // Molecular-mass ratio of water vapour to dry air.
 constexpr double MwRatio = 0.62198;

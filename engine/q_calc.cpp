@@ -16,23 +16,23 @@ constexpr double Pi = 3.141592653589793;
 constexpr double CondensationHeat = 2504100; // J/kg, latent heat of the condensate
 
 // Resistances per inside tube area, m2 K/W, of the current evaluation.
-double Rfilm;   // condensate film on a wet surface
-double Rfo;     // outside fouling
-double Rfi;     // inside fouling (always 0)
-double R1;      // fin path
-double R2;      // surface
-double R3;      // collar path
-double Rpar;    // R1 parallel to R3
-double Ri;      // inside film
-double Rwall;   // tube wall
-double Rcollar; // fin collar contact
+thread_local double Rfilm;   // condensate film on a wet surface
+thread_local double Rfo;     // outside fouling
+thread_local double Rfi;     // inside fouling (always 0)
+thread_local double R1;      // fin path
+thread_local double R2;      // surface
+thread_local double R3;      // collar path
+thread_local double Rpar;    // R1 parallel to R3
+thread_local double Ri;      // inside film
+thread_local double Rwall;   // tube wall
+thread_local double Rcollar; // fin collar contact
 
-double Cair; // air capacity rate, W/K
-double Cmin; // smaller capacity rate
-double Cr;   // capacity ratio
-double NTU;
-double WetFlag = -1; // 1.0 while the wet part is evaluated
-int NRows;           // tube passes seen by the effectiveness
+thread_local double Cair; // air capacity rate, W/K
+thread_local double Cmin; // smaller capacity rate
+thread_local double Cr;   // capacity ratio
+thread_local double NTU;
+thread_local double WetFlag = -1; // 1.0 while the wet part is evaluated
+thread_local int NRows;           // tube passes seen by the effectiveness
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <limits>
 
-TFluidRec FluidRec;
-TAirRec AirRec;
-TCoilRec CoilRec;
+thread_local TFluidRec FluidRec;
+thread_local TAirRec AirRec;
+thread_local TCoilRec CoilRec;
 
-int32_t ErrorCode = NoError;
-uint8_t FluidKind = 0;
-uint8_t HeatingMode = 0;
-bool CaseIsReal = false;
+thread_local int32_t ErrorCode = NoError;
+thread_local uint8_t FluidKind = 0;
+thread_local uint8_t HeatingMode = 0;
+thread_local bool CaseIsReal = false;
 int32_t WarningCount = 0;
 
 const std::array<const char*, 8> FluidNames = {
@@ -145,3 +145,7 @@ TProjectRec ProjectRec;
 
 TSettingsRec SettingsRec;
 TSettingsFile SettingsFile;
+
+TDesignCriteria DesignCriteria;
+TDesignCase* DesignCases = nullptr;
+const std::array<uint8_t, 8> FinTypeToIndex = {0, 0, 1, 0, 2, 0, 3, 4};

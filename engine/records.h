@@ -198,21 +198,21 @@ struct TCoilRec {
     uint16_t TubeMaterial; // Word 1..7; position in TubeMaterialNames
     int32_t  InsideTech; // Integer; tube inside surface: 0 smooth, 1 microfin
 };
-// The calculation records: one instance each for the whole process.
-extern TFluidRec FluidRec;
-extern TAirRec AirRec;
-extern TCoilRec CoilRec;
+// The calculation records: one instance each per thread (a design search rates on several).
+extern thread_local TFluidRec FluidRec;
+extern thread_local TAirRec AirRec;
+extern thread_local TCoilRec CoilRec;
 
 // Status of the last calculation: 123456 means no error; the engine writes
 // -3 (refrigerant flow too high) and -4 (too low). Callers reset it before a rating.
 constexpr int32_t NoError = 123456;
-extern int32_t ErrorCode;
+extern thread_local int32_t ErrorCode;
 // Tube-side kind chosen in the window: 0 water, 1 steam, 2 refrigerant.
-extern uint8_t FluidKind;
+extern thread_local uint8_t FluidKind;
 // 0 cooling, 1 heating.
-extern uint8_t HeatingMode;
+extern thread_local uint8_t HeatingMode;
 // The last coil rated has whole circuits.
-extern bool CaseIsReal;
+extern thread_local bool CaseIsReal;
 // Number of live range warnings the main window's inputs raised at their last check.
 extern int32_t WarningCount;
 
@@ -438,3 +438,54 @@ struct TSettingsFile {
     bool Writable = true;
 };
 extern TSettingsFile SettingsFile;
+
+// ---------------------------------------------------------------------------
+// Design of a new coil: what the search tries and what it must reach, and the
+// cases it accepts.
+
+// The lists and targets of a design search (filled by the main window from its
+// design pages). Element 0 of each list holds its count, elements 1..count the values.
+struct TDesignCriteria {
+    std::array<int32_t, 11> FinTypes{};           // fin type codes
+    std::array<int32_t, 11> Rows{};               // row counts
+    std::array<double, 11> FinsPerInch{};         // 1/in
+    std::array<double, 11> FaceTubesPerCircuit{}; // tubes in face fed by one circuit
+    double TargetAirT = 0;   // degC, required leaving air dry bulb
+    double TargetFluidT = 0; // degC, required leaving fluid temperature
+    double TargetQ = 0;      // kW, required capacity
+    double AllowAirPD = 0;   // Pa
+    double AllowFluidPD = 0; // Pa
+    double Accuracy = 0;     // K, convergence tolerance handed to the rating (0.1, 0.01 or 0.001)
+    double TTolerance = 0;   // K, allowed deviation of a leaving temperature
+    double QTolerance = 0;   // fraction, allowed relative deviation of the capacity
+    uint8_t Criterion = 0;   // 0 leaving air temperature, 1 leaving fluid temperature, 2 capacity
+};
+extern TDesignCriteria DesignCriteria;
+
+// One accepted design case.
+struct TDesignCase {
+    int32_t FinType = 0;              // fin type code
+    int32_t Rows = 0;
+    double FinsPerMetre = 0;          // 1/m
+    double FaceTubesPerCircuit = 0;
+    double Capacity = 0;              // kW
+    double AirPressureDrop = 0;       // Pa
+    double FluidPressureDrop = 0;     // Pa
+    double OutletAirT = 0;            // degC
+    double OutletFluidT = 0;          // degC
+    double Area = 0;                  // m2, total outside surface
+    double Volume = 0;                // m3, tube length x coil height x rows x longitudinal pitch
+    double Error = 0;                 // |criterion error| (K, or a fraction of the capacity)
+    double TubeLength = 0;            // m
+    double InletHeaderDia = 0;        // m
+    double OutletHeaderDia = 0;       // m
+    double BypassFactor = 0;
+    int32_t Mark = 0;                 // DesignCaseMark for a valid case, 0 for an empty slot
+};
+constexpr int32_t DesignCaseMark = 123456;
+// Slots of the design-case buffer: more than the largest search (5 x 10 x 9 x 8 cases).
+constexpr int DesignCaseSlots = 3601;
+// The design-case buffer, DesignCaseSlots records, held by the main window for its life.
+extern TDesignCase* DesignCases;
+// Fin type code (1..7) to its position in the window's fin-type list; 0 for codes not in it.
+extern const std::array<uint8_t, 8> FinTypeToIndex;
