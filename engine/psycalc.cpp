@@ -13,14 +13,17 @@ namespace {
 
 // Site altitude, m above sea level; the total pressure of every routine.
 thread_local double gAltitude = 0.0;
+// Barometric pressure at gAltitude, Pa: taken once when the altitude is set
+// (101325 Pa at sea level) rather than by every routine.
+thread_local double gSitePressure = 101325.0;
 
 // Molecular-mass ratio of water vapour to dry air.
 constexpr double MwRatio = 0.62198;
 
-// Barometric pressure at the site altitude, read afresh by each routine.
+// Barometric pressure at the site altitude.
 double SitePressure()
 {
-    return AltitudePressure(gAltitude);
+    return gSitePressure;
 }
 
 double Fahrenheit(double t)
@@ -55,6 +58,7 @@ double RelHumAt(double t, double W, double P)
 void SetAltitude(double z)
 {
     gAltitude = z;
+    gSitePressure = AltitudePressure(z);
 }
 
 double SiteAltitude()

@@ -791,8 +791,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.SurfaceTemp = air.MeanTemp - (air.MeanTemp - fluid.MeanTemp) * Rpar / Rtot;
     air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
 
-    // 21. Cooling: leaving wet bulb.
-    if (fluid.Direction == -1) {
+    // 21. Cooling: leaving wet bulb. An evaporator's WetCoilCalc below takes the
+    // leaving wet bulb and apparatus dew point afresh (reading neither first), so
+    // they are worked out here for water coils only.
+    if (fluid.Direction == -1 && fluid.TwoPhase != 1) {
         air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
         if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
             air.ApparatusDewPoint = (air.OutletWetBulb + fluid.InletTemp) / 2;
