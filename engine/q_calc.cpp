@@ -56,13 +56,13 @@ double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
         case 3:
             K = 1 - std::exp(-ntu * cr / 3);
             eps = 1 - std::exp(-3 * K / cr)
-                        * (1 + K * K * (3 - K) / cr + 3 * std::pow(K, 4) / (2 * cr * cr));
+                        * (1 + K * K * (3 - K) / cr + 3 * (K * K) * (K * K) / (2 * cr * cr));
             break;
         case 4:
             K = 1 - std::exp(-ntu * cr / 4);
             eps = 1 - std::exp(-4 * K / cr)
-                        * (1 + K * K * (6 - 4 * K + K * K) / cr + 4 * std::pow(K, 4) * (2 - K) / (cr * cr)
-                           + 8 * std::pow(K, 6) / (3 * cr * cr * cr));
+                        * (1 + K * K * (6 - 4 * K + K * K) / cr + 4 * (K * K) * (K * K) * (2 - K) / (cr * cr)
+                           + 8 * (K * K) * (K * K) * (K * K) / (3 * cr * cr * cr));
             break;
         default:
             eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
@@ -79,13 +79,13 @@ double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
             break;
         case 3:
             K = 1 - std::exp(-ntu / 3);
-            eps = (1 - std::exp(-3 * K * cr) * (1 + cr * K * K * (3 - K) + 3 * cr * cr * std::pow(K, 4) / 2)) / cr;
+            eps = (1 - std::exp(-3 * K * cr) * (1 + cr * K * K * (3 - K) + 3 * cr * cr * (K * K) * (K * K) / 2)) / cr;
             break;
         case 4:
             K = 1 - std::exp(-ntu / 4);
             eps = (1 - std::exp(-4 * K * cr)
-                           * (1 + cr * K * K * (6 - 4 * K + K * K) + 4 * cr * cr * std::pow(K, 4) * (2 - K)
-                              + 8 * cr * cr * cr * std::pow(K, 6) / 3)) / cr;
+                           * (1 + cr * K * K * (6 - 4 * K + K * K) + 4 * cr * cr * (K * K) * (K * K) * (2 - K)
+                              + 8 * cr * cr * cr * (K * K) * (K * K) * (K * K) / 3)) / cr;
             break;
         default:
             eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
