@@ -791,10 +791,12 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.SurfaceTemp = air.MeanTemp - (air.MeanTemp - fluid.MeanTemp) * Rpar / Rtot;
     air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
 
-    // 21. Cooling: leaving wet bulb. An evaporator's WetCoilCalc below takes the
-    // leaving wet bulb and apparatus dew point afresh (reading neither first), so
-    // they are worked out here for water coils only.
-    if (fluid.Direction == -1 && fluid.TwoPhase != 1) {
+    // 21. Cooling: leaving wet bulb. Nothing in an evaluation reads the leaving
+    // wet bulb, and the apparatus dew point is taken afresh (step 18) before it is
+    // read: both are reported from the final evaluation only. An evaporator's
+    // WetCoilCalc below takes them afresh too, so they are worked out here for
+    // water coils only.
+    if (fluid.Direction == -1 && fluid.TwoPhase != 1 && air.FinalPass == 1) {
         air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
         if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
             air.ApparatusDewPoint = (air.OutletWetBulb + fluid.InletTemp) / 2;
