@@ -428,7 +428,7 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
     return eps;
 }
 
-double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
 {
     const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
     const double Ts = (Tm + fluid.SuperheatTemp) / 2;
@@ -532,17 +532,19 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
     }
 
-    // 10. Leaving wet bulb.
-    air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
-    if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
-        air.ApparatusDewPoint = air.OutletDryBulb - air.SensibleHeatRatio / 10;
-        air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 7;
-    }
+    if (reportLeaving) {
+        // 10. Leaving wet bulb.
+        air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
+            air.ApparatusDewPoint = air.OutletDryBulb - air.SensibleHeatRatio / 10;
+            air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 7;
+        }
 
-    // 11. Leaving relative humidity, reported below saturation.
-    air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
-    if (air.OutletRelHum >= 1)
-        air.OutletRelHum = 0.985;
+        // 11. Leaving relative humidity, reported below saturation.
+        air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletRelHum >= 1)
+            air.OutletRelHum = 0.985;
+    }
 
     // 12. Superheat and two-phase lengths of one circuit.
     if (Tm < fluid.SuperheatTemp && Qs > 0) {
@@ -806,7 +808,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 22. Evaporator.
     if (fluid.Direction == -1 && fluid.TwoPhase == 1) {
-        air.EvapAirHtc = WetCoilCalc(fluid, air, coil);
+        // Nothing below or in the next evaluation reads the leaving wet bulb or
+        // relative humidity, and the apparatus dew point is taken afresh before it
+        // is read: the final evaluation works them out (and step 23 again).
+        air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1);
         air.SensibleHeatRatio = std::min(air.SensibleLoad / air.TotalLoad, 1.0);
     }
 
