@@ -769,14 +769,19 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 - 0.2 * (air.WetArea / coil.OutsideArea) * air.TotalLoad / (CondensationHeat * air.MassFlow);
             air.FirstWetPass = 0;
         }
-        air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
-                                                  air.OutletHumRatio);
-        if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
-            air.ApparatusDewPoint = -100;
-        } else if (!settled && air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
-                   && air.ApparatusDewPoint < air.InletDryBulb) {
-            air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
-            air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        // The apparatus dew point moves only leaving air not settled by the wet
+        // part; for settled air it would not be read before it is taken afresh
+        // (WetCoilCalc, the next evaluation, the final one), so it is left out.
+        if (!settled) {
+            air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
+                                                      air.OutletHumRatio);
+            if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
+                air.ApparatusDewPoint = -100;
+            } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+                       && air.ApparatusDewPoint < air.InletDryBulb) {
+                air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
+                air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+            }
         }
         air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
     } else {
@@ -794,7 +799,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
 
     // 21. Cooling: leaving wet bulb. Nothing in an evaluation reads the leaving
-    // wet bulb, and the apparatus dew point is taken afresh (step 18) before it is
+    // wet bulb, and the apparatus dew point is always taken afresh before it is
     // read: both are reported from the final evaluation only. An evaporator's
     // WetCoilCalc below takes them afresh too, so they are worked out here for
     // water coils only.
