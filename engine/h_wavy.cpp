@@ -33,6 +33,11 @@ const TWavyGeometryTerms& GeometryTerms(double pitchRatio, double spacingRatio, 
         t.term[1] = std::pow(spacingRatio, -0.205);
         t.term[2] = std::pow(waveRatio, -0.558);
         t.term[3] = std::pow(heightRatio, -0.133);
+        // A term that is not finite raised a floating-point fault that each
+        // rating must see for itself: such terms are taken afresh every time.
+        if (!(std::isfinite(t.term[0]) && std::isfinite(t.term[1]) && std::isfinite(t.term[2])
+              && std::isfinite(t.term[3])))
+            t.ratio[0] = NoRatio;
     }
     return t;
 }
