@@ -67,4 +67,23 @@ TEST(RateCoilPinned, OrderOfRatingsDoesNotMatter)
     }
 }
 
+// The engine keeps some terms between ratings (the wavy fin's geometry terms
+// among them); a fault must still stop every rating that meets it, and a sound
+// rating after it comes out as pinned.
+TEST(RateCoilPinned, FaultRepeatsOnEveryRatingAndLeavesNothingBehind)
+{
+    for (const PinnedCoil& c : Pinned) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 2; ++i) {
+            c.fill();
+            CoilRec.WaveHeight = 0; // a wavy fin without waves: the j fit divides by zero
+            EXPECT_THROW(RateCoil(), ECalcFault) << "rating " << i + 1;
+        }
+        c.fill();
+        ASSERT_EQ(RateCoil(), 0);
+        ExpectPinned("total load", AirRec.TotalLoad, c.totalLoad);
+        ExpectPinned("leaving dry bulb", AirRec.OutletDryBulb, c.outletDryBulb);
+    }
+}
+
 } // namespace
