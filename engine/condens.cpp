@@ -101,10 +101,40 @@ TSatProps SatPropsAt(const TFluidRec& fluid, double T)
     return p;
 }
 
-// Lockhart-Martinelli parameter (turbulent-turbulent) at quality x.
-double MartinelliXtt(const TSatProps& p, double x)
+// Quality term ((1 - x)/x)^0.9 of the Lockhart-Martinelli parameter.
+double MartinelliQualityTerm(double x)
 {
-    return std::pow((1 - x) / x, 0.9) * std::sqrt(p.rhoV / p.rhoL) * std::pow(p.muL / p.muV, 0.1);
+    return std::pow((1 - x) / x, 0.9);
+}
+
+// Lockhart-Martinelli parameter (turbulent-turbulent) from its quality term.
+double MartinelliXtt(const TSatProps& p, double qualityTerm)
+{
+    return qualityTerm * std::sqrt(p.rhoV / p.rhoL) * std::pow(p.muL / p.muV, 0.1);
+}
+
+// The condensing march takes its steps at the same mid qualities every time
+// (1 - dx/2, then dx less at each step), so their quality terms are worked out
+// once per thread, from the very same qualities, and looked up after that.
+struct TMarchQualityTerms {
+    bool ready;
+    double term[CondensingSteps + 1]; // by step, 1..CondensingSteps
+};
+thread_local TMarchQualityTerms MarchQualityTerms{};
+
+const TMarchQualityTerms& MarchTerms()
+{
+    TMarchQualityTerms& t = MarchQualityTerms;
+    if (!t.ready) {
+        const double dx = 1.0 / CondensingSteps;
+        double x = 1 - dx / 2;
+        for (int step = 1; step <= CondensingSteps; ++step) {
+            t.term[step] = MartinelliQualityTerm(x);
+            x = x - dx;
+        }
+        t.ready = true;
+    }
+    return t;
 }
 
 // Dimensionless vapour velocity of the whole mass flux.
@@ -156,15 +186,17 @@ struct TCondStep {
     double PhiSmooth; // smooth-tube two-phase multiplier 1 + 0.5 Jg^0.75 Xtt^0.35
 };
 
-TCondStep MakeStep(const TFluidRec& fluid, const TCoilRec& coil, double x, double Ts)
+// qualityTerm is MartinelliQualityTerm(x).
+TCondStep MakeStep(const TFluidRec& fluid, const TCoilRec& coil, double x, double qualityTerm, double Ts)
 {
     TCondStep s;
     s.x = x;
     s.Ts = Ts;
     s.p = SatPropsAt(fluid, Ts);
-    s.Xtt = MartinelliXtt(s.p, x);
+    s.Xtt = MartinelliXtt(s.p, qualityTerm);
     s.Jg = VelocityNumber(s.p, fluid.MassFlux, coil.TubeID);
-    s.PhiSmooth = 1 + 0.5 * std::pow(s.Jg, 0.75) * std::pow(s.Xtt, 0.35);
+    const double rootJg = std::sqrt(s.Jg);
+    s.PhiSmooth = 1 + 0.5 * (rootJg * std::sqrt(rootJg)) * std::pow(s.Xtt, 0.35); // Jg^0.75
     return s;
 }
 
@@ -182,7 +214,7 @@ double SmoothCondensationHtc(const TAirRec& air, const TCoilRec& coil, const TCo
     const double Ga = p.rhoL * p.rhoL * Gravity * Di * Di * Di / (p.muL * p.muL);
     const double Tw = FilmWallTemp(air, s.Ts);
     const double Ja = p.cpL * (s.Ts - Tw) / p.hfg;
-    double NuF = 0.725 * F1 * std::pow(Ga * CondLiquidPr / Ja, 0.25);
+    double NuF = 0.725 * F1 * std::sqrt(std::sqrt(Ga * CondLiquidPr / Ja)); // ()^0.25
     if (NuF == 0)
         NuF = 300;
     const double NuC = 0.0152 * prFactor * s.PhiSmooth / s.Xtt * std::pow((1 - x) * CondLiquidRe, 0.77);
@@ -302,14 +334,14 @@ double CondensingEffectiveness(const TFluidRec&, const TAirRec& air, const TCoil
 
 double CondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
 {
-    const TCondStep s = MakeStep(fluid, coil, CondQuality, fluid.SatTemp);
+    const TCondStep s = MakeStep(fluid, coil, CondQuality, MartinelliQualityTerm(CondQuality), fluid.SatTemp);
     CondXtt = s.Xtt;
     return SmoothCondensationHtc(air, coil, s, 1 + 0.6 * std::pow(CondLiquidPr, 0.8));
 }
 
 double MicrofinCondensationHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
 {
-    const TCondStep s = MakeStep(fluid, coil, CondQuality, fluid.SatTemp);
+    const TCondStep s = MakeStep(fluid, coil, CondQuality, MartinelliQualityTerm(CondQuality), fluid.SatTemp);
     return MicrofinHtc(fluid, air, coil, s, std::pow(CondLiquidPr, 0.393));
 }
 
@@ -424,6 +456,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                                       : HtcCorrection(fluid, coil);
     const double airResistance = coil.InsideArea / (air.OutsideHtc * air.FinEfficiency * coil.OutsideArea);
     const double Ca = air.MoistCp * air.MassFlow;
+    const TMarchQualityTerms& qualityTerms = MarchTerms();
 
     for (int step = 1; step <= CondensingSteps; ++step) {
         const double x = CondQuality;
@@ -442,7 +475,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             fluid.SatTemp = HoldSatTemp(fluid.FluidIndex, RefTsat(fluid, p));
         }
         const double Ts = fluid.SatTemp;
-        const TCondStep s = MakeStep(fluid, coil, x, Ts);
+        const TCondStep s = MakeStep(fluid, coil, x, qualityTerms.term[step], Ts);
         CondXtt = s.Xtt;
 
         // Coefficient of the step.

@@ -6,6 +6,43 @@
 #include "h_wavy.h"
 
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// The geometry factors of the j fit, with the ratios they were taken at: a
+// rating's evaluations (and a design search's ratings of one geometry) ask for
+// the same ratios again and again. Per thread, like all engine state.
+struct TWavyGeometryTerms {
+    double ratio[4];
+    double term[4];
+};
+constexpr double NoRatio = std::numeric_limits<double>::quiet_NaN(); // never equal to a ratio
+thread_local TWavyGeometryTerms WavyTerms = {{NoRatio, NoRatio, NoRatio, NoRatio}, {0, 0, 0, 0}};
+
+const TWavyGeometryTerms& GeometryTerms(double pitchRatio, double spacingRatio, double waveRatio, double heightRatio)
+{
+    TWavyGeometryTerms& t = WavyTerms;
+    if (!(t.ratio[0] == pitchRatio && t.ratio[1] == spacingRatio && t.ratio[2] == waveRatio
+          && t.ratio[3] == heightRatio)) {
+        t.ratio[0] = pitchRatio;
+        t.ratio[1] = spacingRatio;
+        t.ratio[2] = waveRatio;
+        t.ratio[3] = heightRatio;
+        t.term[0] = std::pow(pitchRatio, -0.272);
+        t.term[1] = std::pow(spacingRatio, -0.205);
+        t.term[2] = std::pow(waveRatio, -0.558);
+        t.term[3] = std::pow(heightRatio, -0.133);
+        // A term that is not finite raised a floating-point fault that each
+        // rating must see for itself: such terms are taken afresh every time.
+        if (!(std::isfinite(t.term[0]) && std::isfinite(t.term[1]) && std::isfinite(t.term[2])
+              && std::isfinite(t.term[3])))
+            t.ratio[0] = NoRatio;
+    }
+    return t;
+}
+
+} // namespace
 
 // Colburn j factor. Re = ReDc. For one and two rows the fit takes a row factor
 // that depends on the flow regime (Re >= 1000 or below); three rows and more
@@ -18,8 +55,8 @@ double HWavyJ(const TAirRec& air, const TCoilRec& coil)
     const double xf = coil.WaveLength;
     const double pd = coil.WaveHeight;
 
-    double j = 0.394 * std::pow(re, -0.357) * std::pow(coil.TransPitch / coil.LongPitch, -0.272)
-             * std::pow(fs / dc, -0.205) * std::pow(xf / pd, -0.558) * std::pow(pd / fs, -0.133);
+    const TWavyGeometryTerms& g = GeometryTerms(coil.TransPitch / coil.LongPitch, fs / dc, xf / pd, pd / fs);
+    double j = 0.394 * std::pow(re, -0.357) * g.term[0] * g.term[1] * g.term[2] * g.term[3];
 
     const double n = coil.Rows;
     if (n < 3.0) {

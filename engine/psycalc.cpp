@@ -13,14 +13,17 @@ namespace {
 
 // Site altitude, m above sea level; the total pressure of every routine.
 thread_local double gAltitude = 0.0;
+// Barometric pressure at gAltitude, Pa: taken once when the altitude is set
+// (101325 Pa at sea level) rather than by every routine.
+thread_local double gSitePressure = 101325.0;
 
 // Molecular-mass ratio of water vapour to dry air.
 constexpr double MwRatio = 0.62198;
 
-// Barometric pressure at the site altitude, read afresh by each routine.
+// Barometric pressure at the site altitude.
 double SitePressure()
 {
-    return AltitudePressure(gAltitude);
+    return gSitePressure;
 }
 
 double Fahrenheit(double t)
@@ -28,11 +31,16 @@ double Fahrenheit(double t)
     return 1.8 * t + 32.0;
 }
 
+// Saturation humidity ratio at saturation pressure pws and total pressure P (Pa).
+double SatHumRatioFromPws(double pws, double P)
+{
+    return MwRatio * pws / (P - pws);
+}
+
 // Saturation humidity ratio at t (degC) and total pressure P (Pa).
 double SatHumRatioAt(double t, double P)
 {
-    const double pws = Pws(Fahrenheit(t));
-    return MwRatio * pws / (P - pws);
+    return SatHumRatioFromPws(Pws(Fahrenheit(t)), P);
 }
 
 // Humidity ratio from dry bulb a and wet bulb b, both degF, at total pressure P.
@@ -46,7 +54,7 @@ double HumRatioFromWetBulbF(double a, double b, double P)
 double RelHumAt(double t, double W, double P)
 {
     const double pws = Pws(Fahrenheit(t));
-    const double mu = W / SatHumRatioAt(t, P);
+    const double mu = W / SatHumRatioFromPws(pws, P);
     return mu / (1.0 - (1.0 - mu) * pws / P);
 }
 
@@ -55,6 +63,7 @@ double RelHumAt(double t, double W, double P)
 void SetAltitude(double z)
 {
     gAltitude = z;
+    gSitePressure = AltitudePressure(z);
 }
 
 double SiteAltitude()
@@ -134,8 +143,23 @@ double WetBulbFromHumRatio(double t, double W)
     double b = a - 30.0;
     double step = 5.0;
     double prevErr = 0.0;
+    // Where the error turns sign the search steps back onto the wet bulb it
+    // came from; the humidity ratio of the last two wet bulbs is kept for that.
+    double seenB[2] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    double seenW[2] = {0.0, 0.0};
     for (int n = 0; n < MaxSteps; ++n) {
-        const double Wc = HumRatioFromWetBulbF(a, b, P);
+        double Wc;
+        if (b == seenB[0]) {
+            Wc = seenW[0];
+        } else if (b == seenB[1]) {
+            Wc = seenW[1];
+        } else {
+            Wc = HumRatioFromWetBulbF(a, b, P);
+        }
+        seenB[1] = seenB[0];
+        seenW[1] = seenW[0];
+        seenB[0] = b;
+        seenW[0] = Wc;
         const double err = Wc - W;
         if (Wc > W)
             b -= step;

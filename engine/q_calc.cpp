@@ -56,13 +56,13 @@ double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
         case 3:
             K = 1 - std::exp(-ntu * cr / 3);
             eps = 1 - std::exp(-3 * K / cr)
-                        * (1 + K * K * (3 - K) / cr + 3 * std::pow(K, 4) / (2 * cr * cr));
+                        * (1 + K * K * (3 - K) / cr + 3 * (K * K) * (K * K) / (2 * cr * cr));
             break;
         case 4:
             K = 1 - std::exp(-ntu * cr / 4);
             eps = 1 - std::exp(-4 * K / cr)
-                        * (1 + K * K * (6 - 4 * K + K * K) / cr + 4 * std::pow(K, 4) * (2 - K) / (cr * cr)
-                           + 8 * std::pow(K, 6) / (3 * cr * cr * cr));
+                        * (1 + K * K * (6 - 4 * K + K * K) / cr + 4 * (K * K) * (K * K) * (2 - K) / (cr * cr)
+                           + 8 * (K * K) * (K * K) * (K * K) / (3 * cr * cr * cr));
             break;
         default:
             eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
@@ -79,13 +79,13 @@ double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
             break;
         case 3:
             K = 1 - std::exp(-ntu / 3);
-            eps = (1 - std::exp(-3 * K * cr) * (1 + cr * K * K * (3 - K) + 3 * cr * cr * std::pow(K, 4) / 2)) / cr;
+            eps = (1 - std::exp(-3 * K * cr) * (1 + cr * K * K * (3 - K) + 3 * cr * cr * (K * K) * (K * K) / 2)) / cr;
             break;
         case 4:
             K = 1 - std::exp(-ntu / 4);
             eps = (1 - std::exp(-4 * K * cr)
-                           * (1 + cr * K * K * (6 - 4 * K + K * K) + 4 * cr * cr * std::pow(K, 4) * (2 - K)
-                              + 8 * cr * cr * cr * std::pow(K, 6) / 3)) / cr;
+                           * (1 + cr * K * K * (6 - 4 * K + K * K) + 4 * cr * cr * (K * K) * (K * K) * (2 - K)
+                              + 8 * cr * cr * cr * (K * K) * (K * K) * (K * K) / 3)) / cr;
             break;
         default:
             eps = 1 - std::exp((std::pow(ntu, 0.22) / cr) * (std::exp(-cr * std::pow(ntu, 0.78)) - 1));
@@ -428,7 +428,7 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
     return eps;
 }
 
-double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
 {
     const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
     const double Ts = (Tm + fluid.SuperheatTemp) / 2;
@@ -532,17 +532,19 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
     }
 
-    // 10. Leaving wet bulb.
-    air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
-    if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
-        air.ApparatusDewPoint = air.OutletDryBulb - air.SensibleHeatRatio / 10;
-        air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 7;
-    }
+    if (reportLeaving) {
+        // 10. Leaving wet bulb.
+        air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
+            air.ApparatusDewPoint = air.OutletDryBulb - air.SensibleHeatRatio / 10;
+            air.OutletWetBulb = air.OutletDryBulb - air.SensibleHeatRatio / 7;
+        }
 
-    // 11. Leaving relative humidity, reported below saturation.
-    air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
-    if (air.OutletRelHum >= 1)
-        air.OutletRelHum = 0.985;
+        // 11. Leaving relative humidity, reported below saturation.
+        air.OutletRelHum = RelHumFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
+        if (air.OutletRelHum >= 1)
+            air.OutletRelHum = 0.985;
+    }
 
     // 12. Superheat and two-phase lengths of one circuit.
     if (Tm < fluid.SuperheatTemp && Qs > 0) {
@@ -767,14 +769,19 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 - 0.2 * (air.WetArea / coil.OutsideArea) * air.TotalLoad / (CondensationHeat * air.MassFlow);
             air.FirstWetPass = 0;
         }
-        air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
-                                                  air.OutletHumRatio);
-        if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
-            air.ApparatusDewPoint = -100;
-        } else if (!settled && air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
-                   && air.ApparatusDewPoint < air.InletDryBulb) {
-            air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
-            air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+        // The apparatus dew point moves only leaving air not settled by the wet
+        // part; for settled air it would not be read before it is taken afresh
+        // (WetCoilCalc, the next evaluation, the final one), so it is left out.
+        if (!settled) {
+            air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
+                                                      air.OutletHumRatio);
+            if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
+                air.ApparatusDewPoint = -100;
+            } else if (air.OutletDryBulb < air.ApparatusDewPoint && 0 < air.ApparatusDewPoint
+                       && air.ApparatusDewPoint < air.InletDryBulb) {
+                air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
+                air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
+            }
         }
         air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
     } else {
@@ -791,8 +798,12 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     air.SurfaceTemp = air.MeanTemp - (air.MeanTemp - fluid.MeanTemp) * Rpar / Rtot;
     air.WallTemp = air.MeanTemp + (air.SurfaceTemp - air.MeanTemp) * R2 / R1;
 
-    // 21. Cooling: leaving wet bulb.
-    if (fluid.Direction == -1) {
+    // 21. Cooling: leaving wet bulb. Nothing in an evaluation reads the leaving
+    // wet bulb, and the apparatus dew point is always taken afresh before it is
+    // read: both are reported from the final evaluation only. An evaporator's
+    // WetCoilCalc below takes them afresh too, so they are worked out here for
+    // water coils only.
+    if (fluid.Direction == -1 && fluid.TwoPhase != 1 && air.FinalPass == 1) {
         air.OutletWetBulb = WetBulbFromHumRatio(air.OutletDryBulb, air.OutletHumRatio);
         if (air.OutletDryBulb - air.OutletWetBulb <= 0.0001) {
             air.ApparatusDewPoint = (air.OutletWetBulb + fluid.InletTemp) / 2;
@@ -802,7 +813,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 22. Evaporator.
     if (fluid.Direction == -1 && fluid.TwoPhase == 1) {
-        air.EvapAirHtc = WetCoilCalc(fluid, air, coil);
+        // Nothing below or in the next evaluation reads the leaving wet bulb or
+        // relative humidity, and the apparatus dew point is taken afresh before it
+        // is read: the final evaluation works them out (and step 23 again).
+        air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1);
         air.SensibleHeatRatio = std::min(air.SensibleLoad / air.TotalLoad, 1.0);
     }
 

@@ -19,4 +19,6 @@ double OverallResistance(const TFluidRec& fluid, TAirRec& air, const TCoilRec& c
 double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);
 // Evaporator: refrigerant duty split, leaving states, superheat and two-phase
 // lengths of one circuit, flow errors; returns the apparent air-side coefficient, W/(m2 K).
-double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+// reportLeaving false leaves out the leaving wet bulb and relative humidity (and
+// the apparatus dew point they may move), which only the final evaluation reports.
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving = true);

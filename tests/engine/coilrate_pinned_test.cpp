@@ -1,0 +1,89 @@
+// The four sample coils' main results, pinned to the values the engine gives
+// today. A change that only makes the engine faster must leave them where they
+// are (to 1e-9 relative).
+#include "coilrate.h"
+#include "records.h"
+#include "sample_coils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct PinnedCoil {
+    const char* name;
+    void (*fill)();
+    double totalLoad;      // W
+    double sensibleLoad;   // W
+    double outletDryBulb;  // degC
+    double fluidOutlet;    // degC
+    double airDrop;        // Pa
+    double fluidDrop;      // Pa
+};
+
+const PinnedCoil Pinned[] = {
+    {"ChilledWater", samples::ChilledWater, 18596.705428364432, 13048.932980850741, 13.527886638042951,
+     11.43354570573457, 235.64339163714354, 3968.4418888462887},
+    {"HotWater", samples::HotWater, 46035.914797690129, 46035.914797690129, 59.681607465256462,
+     58.017685153504083, 168.19886978083693, 900.38413945265165},
+    {"R410aEvaporator", samples::R410aEvaporator, 14943.678124797061, 11236.250303227815, 15.357982624630839,
+     21.014514967339032, 208.11517955213239, 2597.1113535376244},
+    {"R22Condenser", samples::R22Condenser, 9905.8397243672262, 9905.8397243672262, 40.099066959747518,
+     37.901499718321936, 167.20555248949901, 387.96610874811086},
+};
+
+void ExpectPinned(const char* what, double actual, double pinned)
+{
+    EXPECT_NEAR(actual, pinned, 1e-9 * std::fabs(pinned)) << what;
+}
+
+TEST(RateCoilPinned, SampleCoilsGiveTheirPinnedResults)
+{
+    for (const PinnedCoil& c : Pinned) {
+        SCOPED_TRACE(c.name);
+        c.fill();
+        ASSERT_EQ(RateCoil(), 0);
+        ExpectPinned("total load", AirRec.TotalLoad, c.totalLoad);
+        ExpectPinned("sensible load", AirRec.SensibleLoad, c.sensibleLoad);
+        ExpectPinned("leaving dry bulb", AirRec.OutletDryBulb, c.outletDryBulb);
+        ExpectPinned("leaving fluid temperature", FluidRec.OutletTemp, c.fluidOutlet);
+        ExpectPinned("air pressure drop", AirRec.PressureDrop, c.airDrop);
+        ExpectPinned("fluid pressure drop", FluidRec.PressureDrop, c.fluidDrop);
+    }
+}
+
+// Rating the coils in a different order gives the same figures: nothing one
+// rating leaves behind in the engine reaches the next.
+TEST(RateCoilPinned, OrderOfRatingsDoesNotMatter)
+{
+    for (int i = 3; i >= 0; --i) {
+        const PinnedCoil& c = Pinned[i];
+        SCOPED_TRACE(c.name);
+        c.fill();
+        ASSERT_EQ(RateCoil(), 0);
+        ExpectPinned("total load", AirRec.TotalLoad, c.totalLoad);
+        ExpectPinned("leaving fluid temperature", FluidRec.OutletTemp, c.fluidOutlet);
+    }
+}
+
+// The engine keeps some terms between ratings (the wavy fin's geometry terms
+// among them); a fault must still stop every rating that meets it, and a sound
+// rating after it comes out as pinned.
+TEST(RateCoilPinned, FaultRepeatsOnEveryRatingAndLeavesNothingBehind)
+{
+    for (const PinnedCoil& c : Pinned) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 2; ++i) {
+            c.fill();
+            CoilRec.WaveHeight = 0; // a wavy fin without waves: the j fit divides by zero
+            EXPECT_THROW(RateCoil(), ECalcFault) << "rating " << i + 1;
+        }
+        c.fill();
+        ASSERT_EQ(RateCoil(), 0);
+        ExpectPinned("total load", AirRec.TotalLoad, c.totalLoad);
+        ExpectPinned("leaving dry bulb", AirRec.OutletDryBulb, c.outletDryBulb);
+    }
+}
+
+} // namespace
