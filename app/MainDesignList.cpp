@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,13 +153,24 @@ void TMainForm::FillDesignResults()
     // A grid always has a row chosen: the first case unless one is.
     if (n > 0 && ResultGrid->currentRow() < 2)
         ResultGrid->selectRow(2);
+    FitResultColumns();
+}
+
+// The list's column widths are the least each column gets: a column whose
+// heading, unit or values are wider (this platform's font is wider than the one
+// the widths were chosen for) widens to show them whole, so that no value of a
+// case, its bypass factor included, is cut.
+void TMainForm::FitResultColumns()
+{
+    const int widths[12] = {30, 65, 40, 65, 40, 52, 65, 75, 83, 67, 72, 40};
+    for (int column = 0; column < 12; ++column) {
+        ResultGrid->resizeColumnToContents(column);
+        ResultGrid->setColumnWidth(column, std::max(widths[column], ResultGrid->columnWidth(column)));
+    }
 }
 
 void TMainForm::DesignListSheetShow()
 {
-    const int widths[12] = {30, 65, 40, 65, 40, 52, 65, 75, 83, 67, 72, 40};
-    for (int column = 0; column < 12; ++column)
-        ResultGrid->setColumnWidth(column, widths[column]);
     const char* const heads[12] = {"No.", "Fin type", "Fin per", "Circuting", "No. of", "coil length",
                                    "Coil capacity", "Air Press Drop", "Fluid Press Drop", "Leaving air T",
                                    "Leving fluid T", "BF"};
@@ -183,6 +195,7 @@ void TMainForm::DesignListSheetShow()
                                QString()};
     for (int column = 0; column < 12; ++column)
         SetCell(ResultGrid, 1, column, units[column]);
+    FitResultColumns();
 }
 
 void TMainForm::SortDesignList(double TDesignCase::*key)

@@ -614,6 +614,8 @@ public:
     // Closing while a search runs: cancel it and close when it has ended. True when it did so.
     bool DesignCloseEvent(class QCloseEvent* event);
     void FillDesignResults();
+    // Widens the list's columns beyond their least widths to show their texts whole.
+    void FitResultColumns();
     void DesignListSheetShow();
     void ByAreaBtnClick();
     void ByVolumeBtnClick();

@@ -729,6 +729,21 @@ private slots:
         QCOMPARE(w.Cell(1, 4), QStringLiteral("rows"));
         QCOMPARE(w.Cell(2, 0), QStringLiteral("1"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("Plain Fin"));
+        // Every heading, unit and value shows whole: no column is narrower than
+        // its texts, and none narrower than its least width.
+        const int leastWidths[12] = {30, 65, 40, 65, 40, 52, 65, 75, 83, 67, 72, 40};
+        for (int column = 0; column < 12; ++column) {
+            QTableWidget* grid = w.Form->ResultGrid;
+            QVERIFY(grid->columnWidth(column) >= leastWidths[column]);
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QTableWidgetItem* item = grid->item(row, column);
+                if (!item)
+                    continue;
+                const int needed = grid->fontMetrics().horizontalAdvance(item->text());
+                QVERIFY2(grid->columnWidth(column) >= needed,
+                         qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(item->text())));
+            }
+        }
         for (int i = 0; i < n; ++i) {
             const TDesignCase& c = DesignCases[i];
             QCOMPARE(w.Cell(i + 2, 6), QString::fromStdString(FormatValue(c.Capacity)));
