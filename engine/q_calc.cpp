@@ -518,9 +518,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     air.CondensateFlow = air.LatentLoad / CondensationHeat;
     air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
 
-    // 9. Apparatus dew point; leaving air beyond saturation kept above it. (The
-    // line from very humid entering air to leaving air below saturation may
-    // meet the saturation line above the leaving air: that leaves it as it is.)
+    // 9. Apparatus dew point; leaving air beyond saturation settled at its enthalpy
+    // (the total kept). (The line from very humid entering air to leaving air below
+    // saturation may meet the saturation line above the leaving air: that leaves it
+    // as it is.)
     air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
                                               air.OutletHumRatio);
     if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
@@ -528,8 +529,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     } else if (air.OutletHumRatio > SatHumRatio(air.OutletDryBulb) && air.OutletDryBulb < air.ApparatusDewPoint
                && 0 < air.ApparatusDewPoint
                && air.ApparatusDewPoint < 150) {
-        air.OutletDryBulb = air.ApparatusDewPoint + air.SensibleHeatRatio / 7;
-        air.SensibleLoad = std::min((air.InletDryBulb - air.OutletDryBulb) * Cair, air.TotalLoad);
+        SettleWetLeavingAir(air);
     }
 
     if (reportLeaving) {

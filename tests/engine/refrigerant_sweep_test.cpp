@@ -141,6 +141,36 @@ TEST(RatingIteration, ConvergenceIsReported)
     EXPECT_FALSE(RatingConverged);
 }
 
+// Evaporators of the seeded sweep whose leaving air reaches saturation (deep,
+// overfed, fully wet). Before, air beyond saturation was lifted to just above
+// the apparatus dew point with its sensible load cut to match, while the total
+// stayed: the next evaluation took it back under, and the leaving air jumped
+// about 0.9 K between the two at every evaluation until the passes ran out. It
+// now leaves saturated at the enthalpy of its total load, as the final state
+// reports it, and the rating settles.
+TEST(RatingIteration, EvaporatorLeavingSaturatedSettles)
+{
+    struct Case {
+        int index; // position in the evaporator draw of seed 12346
+        const char* what;
+    };
+    const Case cases[] = {{27, "R-134a, 8 rows, overfed"}, {131, "R-410a, 8 rows, overfed"},
+                          {1515, "R-410a, 8 rows, 590 kg/(m2 s)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(12345 + 1);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, plausible::TKind::Evaporator);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+        EXPECT_FALSE(Supersaturated());
+        EXPECT_NEAR(AirRec.SensibleLoad + AirRec.LatentLoad, total, 1e-6 * total);
+    }
+}
+
 // Seeded coils of every refrigerant and steam kind (plausible_coils.h): no
 // faults; on every converged rating the total balances the air (and, for an
 // evaporator, the refrigerant) within 1 %, the air leaves neither
@@ -192,7 +222,8 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
         EXPECT_EQ(supersaturated, 0);
         EXPECT_GT(rated, PerKind * 9 / 10);
         // Not converging is reported to the user, not hidden; it stays rare
-        // (evaporators: 12 of 2000 before their limits were made continuous, 5 after).
+        // (evaporators: 12 of 2000 before their limits were made continuous, 5 after,
+        // 2 once air beyond saturation was settled at its enthalpy).
         EXPECT_LT(unconverged, PerKind / 200);
     }
 }
