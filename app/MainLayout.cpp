@@ -599,6 +599,8 @@ QWidget* TMainForm::BuildSummaryPanel()
     Image3 = new TImage(SummaryPanel);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->LoadBitmap(QStringLiteral("LOGO"));
+    // Whole at any width of the panel: smaller where the panel is narrower.
+    Image3->SetProportional(true);
     SetHint(Image3, QStringLiteral("Zorvane|Double click for information about the program"));
     column->addWidget(Image3);
     return SummaryPanel;

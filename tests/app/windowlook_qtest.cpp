@@ -236,6 +236,32 @@ private slots:
         QCOMPARE(f.ToolsPanel->height(), 150);
     }
 
+    // The logo under the summary shows whole at every width the panel gets:
+    // scaled down, its aspect kept, where the panel is narrower than the
+    // picture (a design project at 800x600), at its own size where it is not.
+    void logoShowsWholeInTheSummaryPanel()
+    {
+        TTestWindow w;
+        TMainForm& f = *w.Form;
+        f.resize(800, 600);
+        w.NewProject(1);
+        QApplication::processEvents();
+        const QSize picture = f.Image3->pixmap().deviceIndependentSize().toSize();
+        QVERIFY(!picture.isEmpty());
+        QVERIFY2(f.SummaryPanel->width() < picture.width(), "the panel is to be narrower than the logo here");
+        const QRect drawn = f.Image3->PictureRect();
+        QVERIFY(f.Image3->rect().contains(drawn));
+        QVERIFY(f.SummaryPanel->rect().contains(f.Image3->geometry()));
+        // It fills the width it has, or nearly (the panel's height may limit it).
+        QVERIFY(drawn.width() >= 0.8 * f.Image3->contentsRect().width());
+        QVERIFY(std::abs(double(drawn.width()) / drawn.height() - double(picture.width()) / picture.height()) < 0.1);
+
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        QCOMPARE(f.Image3->PictureRect().size(), picture);
+        QVERIFY(f.Image3->rect().contains(f.Image3->PictureRect()));
+    }
+
     // A disabled side button is drawn greyed and stays so under the mouse.
     void disabledSideButtonsAreGreyedAndInert()
     {
