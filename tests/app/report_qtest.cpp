@@ -137,6 +137,18 @@ class ReportTest : public QObject {
         return Opened == QStringList{"print"} ? PdfText(PrintToFile) : "<no print dialog>";
     }
 
+    // The report as it stands printed by a QPrinter into a PDF file of this
+    // name: the file's path.
+    QString PrintToPdf(const char* name, TPreviewForm& report)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path(name);
+        printer.setOutputFileName(pdf);
+        report.Print(printer);
+        return pdf;
+    }
+
     void Answer(QWidget* modal)
     {
         if (auto* dialog = qobject_cast<TErrorDlg*>(modal)) {
@@ -531,11 +543,7 @@ private slots:
         Form->PrjClient->setText("Tabriz Hospital");
         Form->PrjTag->setText("CC-101");
         RateAndPreview();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("report.pdf");
-        printer.setOutputFileName(pdf);
-        PreviewForm->Print(printer);
+        const QString pdf = PrintToPdf("report.pdf", *PreviewForm);
         const QString text = PdfText(pdf);
         for (const QString& expected :
              {QString("Kaveh Coil Works"), QString("ZORVANE"), QString("Page 1 of 1"), QString("CC-101"),
@@ -567,11 +575,7 @@ private slots:
         SettingsRec = CompanySettings();
         QCOMPARE(L("QRCooling"), Text(OutHeat(100000)) + "  Btu/hr");
         const QString load = Text(OutHeat(100000));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("columns.pdf");
-        printer.setOutputFileName(pdf);
-        PreviewForm->Print(printer);
+        const QString pdf = PrintToPdf("columns.pdf", *PreviewForm);
         const QList<TPdfWord> words = PdfWords(pdf);
         QVERIFY(words.size() > 200);
         // Layout units are 1/96 inch, points 1/72: the band starts at 38 units.
@@ -625,11 +629,7 @@ private slots:
             notes << QString("[Warning %1] Noteword Noteword Noteword Noteword Noteword Noteword Noteword").arg(i);
         WarningsMemo()->SetLines(notes);
         PreviewForm->FillReport();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("notes-limit.pdf");
-        printer.setOutputFileName(pdf);
-        PreviewForm->Print(printer);
+        const QString pdf = PrintToPdf("notes-limit.pdf", *PreviewForm);
         const QList<TPdfWord> words = PdfWords(pdf);
         // Layout units are 1/96 inch, points 1/72.
         const double limit = (ReportBandTop[rbDetail] + ReportNotesBottom) * 0.75;
@@ -669,11 +669,7 @@ private slots:
         TPreviewForm report;
         QCOMPARE(report.LabelText("QRCooling"), NA);
         QCOMPARE(report.LabelText("QRLsupLabel"), QString("Cond. Superheat Tube Length"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("design.pdf");
-        printer.setOutputFileName(pdf);
-        report.Print(printer);
+        const QString pdf = PrintToPdf("design.pdf", report);
         const QString text = PdfText(pdf);
         QVERIFY2(text.contains("Total Cooling Load") && text.contains("N/A"), qPrintable(text));
     }

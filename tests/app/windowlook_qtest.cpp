@@ -59,6 +59,22 @@ bool HasBluePixels(QWidget* widget)
     return false;
 }
 
+// The two kinds of project, as a test's data.
+void AddProjectModes()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rating") << 0;
+    QTest::newRow("design") << 1;
+}
+
+// The window at a size with a new project of a mode, laid out.
+void NewProjectAt(TTestWindow& w, QSize size, int mode)
+{
+    w.Form->resize(size);
+    w.NewProject(mode);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 class WindowLookTest : public QObject {
@@ -206,9 +222,7 @@ private slots:
     // tools panel keeps its usual height.
     void pagesAreFavouredAt800x600_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("rating") << 0;
-        QTest::newRow("design") << 1;
+        AddProjectModes();
     }
 
     void pagesAreFavouredAt800x600()
@@ -216,9 +230,7 @@ private slots:
         QFETCH(int, mode);
         TTestWindow w;
         TMainForm& f = *w.Form;
-        f.resize(800, 600);
-        w.NewProject(mode);
-        QApplication::processEvents();
+        NewProjectAt(w, QSize(800, 600), mode);
         const QList<QWidget*> pages =
             mode == 0 ? QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.ResultSheet1, f.ResultSheet2}
                       : QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.CreteriaSheet,
@@ -247,9 +259,7 @@ private slots:
     // values show whole. At 1280x800 the refrigerant picture shows beside them.
     void toolPagesFitAt800x600_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("rating") << 0;
-        QTest::newRow("design") << 1;
+        AddProjectModes();
     }
 
     void toolPagesFitAt800x600()
@@ -257,9 +267,7 @@ private slots:
         QFETCH(int, mode);
         TTestWindow w;
         TMainForm& f = *w.Form;
-        f.resize(800, 600);
-        w.NewProject(mode);
-        QApplication::processEvents();
+        NewProjectAt(w, QSize(800, 600), mode);
         for (QWidget* sheet : {f.CalculatorSheet, f.ConversionSheet, f.CurveSheet, f.PropertySheet}) {
             f.ToolsPageControl->SetActivePage(sheet);
             QApplication::processEvents();
@@ -322,9 +330,7 @@ private slots:
     {
         TTestWindow w;
         TMainForm& f = *w.Form;
-        f.resize(800, 600);
-        w.NewProject(1);
-        QApplication::processEvents();
+        NewProjectAt(w, QSize(800, 600), 1);
         const QSize picture = f.Image3->pixmap().deviceIndependentSize().toSize();
         QVERIFY(!picture.isEmpty());
         QVERIFY2(f.SummaryPanel->width() < picture.width(), "the panel is to be narrower than the logo here");
