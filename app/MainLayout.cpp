@@ -599,6 +599,8 @@ QWidget* TMainForm::BuildSummaryPanel()
     Image3 = new TImage(SummaryPanel);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->LoadBitmap(QStringLiteral("LOGO"));
+    // Whole at any width of the panel: smaller where the panel is narrower.
+    Image3->SetProportional(true);
     SetHint(Image3, QStringLiteral("Zorvane|Double click for information about the program"));
     column->addWidget(Image3);
     return SummaryPanel;
@@ -1017,6 +1019,24 @@ constexpr int SummaryLineChars = 44;
 
 } // namespace
 
+int TMainForm::ToolsPagesWidth() const
+{
+    // The tool pages fit their panel at its usual height without scrolling
+    // (the refrigerant data page leaves out its picture where it has no room).
+    if (!ToolsPanel->isVisible())
+        return 0;
+    int widest = RefrigerantData->DataWidth();
+    for (QWidget* sheet : {CalculatorSheet, ConversionSheet, CurveSheet})
+        if (auto* scroll = sheet->findChild<QScrollArea*>())
+            if (scroll->widget())
+                widest = std::max(widest, scroll->widget()->minimumSizeHint().width()
+                                              + 2 * scroll->frameWidth());
+    // Round the pages: the panel's least width is that of the tool buttons,
+    // its frame and margins and the smallest page (its scroll area).
+    auto* smallest = CurveSheet->findChild<QScrollArea*>();
+    return ToolsPanel->minimumSizeHint().width() - (smallest ? smallest->minimumSizeHint().width() : 0) + widest;
+}
+
 void TMainForm::BalancePanels()
 {
     if (FPanelsSetByUser)
@@ -1035,7 +1055,7 @@ void TMainForm::BalancePanels()
         const int summaryWants = metrics.horizontalAdvance(QString(SummaryLineChars, QLatin1Char('M')))
                                  + 2 * (Summary->frameWidth() + qRound(Summary->document()->documentMargin()))
                                  + Summary->verticalScrollBar()->sizeHint().width();
-        const int pagesNeed = ControlPanel->width() + PagesContentWidth(pages) + 8;
+        const int pagesNeed = std::max(ControlPanel->width() + PagesContentWidth(pages) + 8, ToolsPagesWidth());
         const int summary = std::max(SummaryPanel->minimumWidth(), std::min(summaryWants, across - pagesNeed));
         MainSplitter->setSizes({across - summary, summary});
         pagesWidth = across - summary;

@@ -533,6 +533,8 @@ public:
     // lines whole when there is room. Runs as the window is shown and resized
     // until the user moves a splitter.
     void BalancePanels();
+    // The width the tools panel needs for its pages to show without scrolling across.
+    int ToolsPagesWidth() const;
     // The horizontal scroll bar of the summary shows only while a line of text
     // (not a rule) is wider than the memo.
     void FitSummaryScrollBar();

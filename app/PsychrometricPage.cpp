@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -69,7 +68,7 @@ QLineEdit* NewCaptionBox(const char* name, const QString& text, QWidget* parent)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFrame(false);
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Dry Bulb Temperature, °C ")) + 8);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Dry Bulb Temperature, °C")) + 8);
     box->setPalette(parent->palette());
     box->setBackgroundRole(QPalette::Window);
     return box;
@@ -80,7 +79,8 @@ TNumEdit* NewField(const char* name, const char* text, QWidget* parent)
     auto* field = new TNumEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setText(QString::fromLatin1(text));
-    field->setMinimumWidth(70);
+    // Room for a humidity ratio of six decimals.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 12);
     field->setMaximumWidth(110);
     return field;
 }
@@ -89,8 +89,12 @@ TNumEdit* NewField(const char* name, const char* text, QWidget* parent)
 
 TPsychrometricPage::TPsychrometricPage(TMainForm& form, QWidget* sheet) : QObject(&form), Form(form)
 {
+    // The inputs in two columns (captions, fields) under the unit switch, the
+    // "Calculate" button under them; the grid beside them, all its rows shown.
+    // So the page fits the tools panel at the window's smallest size.
     auto* row = new QHBoxLayout(sheet);
     row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(6);
     auto* inputs = new QGridLayout;
     inputs->setVerticalSpacing(2);
     inputs->setHorizontalSpacing(4);
@@ -107,7 +111,6 @@ TPsychrometricPage::TPsychrometricPage(TMainForm& form, QWidget* sheet) : QObjec
     units->addWidget(RadioButton1);
     units->addWidget(RadioButton2);
     units->addStretch();
-    units->addWidget(PsyCalcBtn);
     inputs->addLayout(units, 0, 0, 1, 2);
 
     PsyAltitudeLabel = NewCaptionBox("PsyAltitudeLabel", QStringLiteral("Altitude , m"), sheet);
@@ -126,7 +129,8 @@ TPsychrometricPage::TPsychrometricPage(TMainForm& form, QWidget* sheet) : QObjec
     inputs->addWidget(PsyTdry, 2, 1);
     inputs->addWidget(VariableList, 3, 0);
     inputs->addWidget(PsyVariable, 3, 1);
-    inputs->setRowStretch(4, 1);
+    inputs->addWidget(PsyCalcBtn, 4, 0, 1, 2, Qt::AlignRight);
+    inputs->setRowStretch(5, 1);
 
     PsyGrid = new QTableWidget(PsyRowCount, 2, sheet);
     PsyGrid->setObjectName(QStringLiteral("PsyGrid"));
@@ -135,13 +139,16 @@ TPsychrometricPage::TPsychrometricPage(TMainForm& form, QWidget* sheet) : QObjec
     PsyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     PsyGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     PsyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PsyGrid->verticalHeader()->setDefaultSectionSize(PsyGrid->fontMetrics().height() + 4);
-    PsyGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    PsyGrid->setMinimumHeight(40);
+    PsyGrid->verticalHeader()->setMinimumSectionSize(1);
+    PsyGrid->verticalHeader()->setDefaultSectionSize(PsyGrid->fontMetrics().height() + 2);
+    PsyGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PsyGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PsyGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    PsyGrid->setFixedHeight(PsyRowCount * PsyGrid->verticalHeader()->defaultSectionSize() + 2 * PsyGrid->frameWidth());
     for (int r = 0; r < PsyRowCount; ++r)
         for (int c = 0; c < 2; ++c)
             PsyGrid->setItem(r, c, new QTableWidgetItem);
-    row->addWidget(PsyGrid);
+    row->addWidget(PsyGrid, 0, Qt::AlignTop);
     row->addStretch(1);
     CurveSheetShow();
 
@@ -217,8 +224,8 @@ void TPsychrometricPage::CurveSheetShow()
     PsyGrid->resizeColumnsToContents();
     PsyGrid->setColumnWidth(0, std::max(140, PsyGrid->columnWidth(0) + 6));
     PsyGrid->setColumnWidth(1, std::max(65, PsyGrid->columnWidth(1) + 6));
-    PsyGrid->setFixedWidth(PsyGrid->columnWidth(0) + PsyGrid->columnWidth(1) + 2 * PsyGrid->frameWidth()
-                           + PsyGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    // Every row shows, so the grid needs no scroll bar.
+    PsyGrid->setFixedWidth(PsyGrid->columnWidth(0) + PsyGrid->columnWidth(1) + 2 * PsyGrid->frameWidth());
 }
 
 void TPsychrometricPage::PsyCalcBtnClick()

@@ -25,10 +25,14 @@ public:
     // The six boxes for the refrigerant chosen (also run when the project's
     // refrigerant changes).
     void SelectedRefrigerantChange();
+    // The least width of the page without its picture, which shows only when
+    // the page is wider than this by the picture's width.
+    int DataWidth() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TMainForm& Form;
+    QWidget* Sheet;
 };

@@ -100,6 +100,7 @@ constexpr double NotesMemoHeight = 157;
 // notes memo, which grows downward with its text) down to the circuiting row;
 // the names under it (materials, fin type) may run on to the band's edge.
 constexpr int FirstNameRow = 35; // "Tube Material"
+static_assert(ReportNotesBottom == RowsTop + FirstNameRow * RowPitch - 2, "the notes stop above the first name row");
 double LeftValueWidthAt(double y)
 {
     return y < RowsTop + FirstNameRow * RowPitch ? LeftValueWidth - 4 : ReportBandWidth - LeftValueX;

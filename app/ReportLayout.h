@@ -22,6 +22,12 @@ constexpr double ReportBandHeight[ReportBandCount] = {59, 737, 32};
 constexpr double ReportBandTop[ReportBandCount] = {ReportMargin, ReportMargin + 59 + 6,
                                                    ReportPageHeight - ReportMargin - 32};
 
+// The lowest point of the notes memo in the detail band: above the "Tube
+// Material" row, from which the left column's names may run across the page,
+// and so clear of the "N/A = Not Applicable" note and the page footer. Notes
+// longer than the room down to it end in a line "...".
+constexpr double ReportNotesBottom = 559;
+
 // The report font is Arial (Liberation Sans, metric-compatible, stands in for it).
 enum TReportFont : int {
     rfNormal,  // the rows and the header
@@ -36,7 +42,7 @@ enum TReportLabelKind : int {
     lkCaption, // the caption of a row: its words, then a leader of spaced dots filling the label
     lkDate,    // the date the page is produced, short date text
     lkTime,    // the time the page is produced
-    lkMemo,    // the notes: word-wrapped, growing downward with its text
+    lkMemo,    // the notes: word-wrapped, growing downward with its text to ReportNotesBottom
     lkPicture, // the logo: its picture stretched over the label
 };
 

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 
 QFont ReportFont(TReportFont kind)
@@ -71,6 +72,41 @@ void DrawCaption(QPainter& painter, const TReportLabel& label, const QFontMetric
     painter.drawText(QPointF(right - dot - (dots - 1) * pitch, baseline), leader);
 }
 
+// The notes, word-wrapped at the memo's width and growing downward with their
+// text, down to ReportNotesBottom at most: notes that would pass it show the
+// lines that fit with room for one more, and that last line reads "...".
+void DrawNotes(QPainter& painter, const TReportLabel& label, const QStringList& notes, const QFont& font)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    QStringList lines;
+    for (const QString& paragraph : notes) {
+        QTextLayout layout(paragraph, font, painter.device());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+            line.setLineWidth(label.Width);
+            lines.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        if (count == 0)
+            lines.append(QString());
+    }
+    const double pitch = metrics.lineSpacing();
+    const int room = std::max(1, static_cast<int>((ReportNotesBottom - label.Y) / pitch));
+    if (lines.size() > room) {
+        lines.erase(lines.begin() + (room - 1), lines.end());
+        lines.append(QStringLiteral("..."));
+    }
+    double y = label.Y + metrics.ascent();
+    for (const QString& line : lines) {
+        painter.drawText(QPointF(label.X, y), line);
+        y += pitch;
+    }
+}
+
 void DrawLabel(QPainter& painter, const TReportLabel& label, const TReportPage& page)
 {
     if (label.Kind == lkPicture) {
@@ -86,10 +122,7 @@ void DrawLabel(QPainter& painter, const TReportLabel& label, const TReportPage& 
         return;
     }
     if (label.Kind == lkMemo) {
-        // Word-wrapped at the memo's width, growing downward with its text.
-        const QString text = page.Notes.join(QLatin1Char('\n'));
-        painter.drawText(QRectF(label.X, label.Y, label.Width, std::max(label.Height, 4000.0)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        DrawNotes(painter, label, page.Notes, font);
         return;
     }
     // One line, never cut: a text wider than its label is drawn narrowed to

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -388,6 +390,63 @@ void TImage::LoadBitmap(const QString& name)
 {
     FBitmapName = name;
     setPixmap(LoadBitmapResource(name));
+}
+
+void TImage::SetProportional(bool proportional)
+{
+    FProportional = proportional;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(proportional);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+QRect TImage::PictureRect() const
+{
+    const QPixmap picture = pixmap();
+    const QRect room = contentsRect();
+    if (picture.isNull())
+        return QRect();
+    QSize size = picture.deviceIndependentSize().toSize();
+    if (FProportional && (size.width() > room.width() || size.height() > room.height()))
+        size = size.scaled(room.size(), Qt::KeepAspectRatio);
+    return QStyle::alignedRect(layoutDirection(), alignment(), size, room);
+}
+
+bool TImage::hasHeightForWidth() const
+{
+    return FProportional ? !pixmap().isNull() : QLabel::hasHeightForWidth();
+}
+
+int TImage::heightForWidth(int width) const
+{
+    const QPixmap picture = pixmap();
+    if (!FProportional || picture.isNull())
+        return QLabel::heightForWidth(width);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QMargins margins = contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    const int height = room >= size.width() ? size.height() : qRound(double(size.height()) * room / size.width());
+    return std::max(0, height) + margins.top() + margins.bottom();
+}
+
+QSize TImage::minimumSizeHint() const
+{
+    // Any width; the height follows it.
+    return FProportional ? QSize(1, 1) : QLabel::minimumSizeHint();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (!FProportional || pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(PictureRect(), pixmap());
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)

@@ -155,15 +155,27 @@ public:
     void LoadBitmap(const QString& name);
     // The name of the bitmap shown, as asked for; empty when none.
     QString BitmapName() const { return FBitmapName; }
+    // Proportional: the picture is drawn scaled down, its aspect kept, where
+    // the control is smaller than the picture (never scaled up), and the
+    // control's height follows its width.
+    void SetProportional(bool proportional);
+    // Where the picture is drawn, in the control's coordinates.
+    QRect PictureRect() const;
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void DoubleClick();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString FBitmapName;
+    bool FProportional = false;
 };
 
 // A memo with an optional maximum text length and line access.

@@ -65,7 +65,7 @@ QString PdfText(const QString& file)
 // A word of a PDF page and its box, points from the top left corner.
 struct TPdfWord {
     QString Text;
-    double XMin, YMin, XMax;
+    double XMin, YMin, XMax, YMax;
 };
 
 QList<TPdfWord> PdfWords(const QString& file)
@@ -75,11 +75,12 @@ QList<TPdfWord> PdfWords(const QString& file)
     process.waitForFinished(30000);
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression word(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     QList<TPdfWord> words;
     for (auto match = word.globalMatch(html); match.hasNext();) {
         const auto m = match.next();
-        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
     }
     return words;
 }
@@ -134,6 +135,18 @@ class ReportTest : public QObject {
         Opened.clear();
         Form->PrintCmd->trigger();
         return Opened == QStringList{"print"} ? PdfText(PrintToFile) : "<no print dialog>";
+    }
+
+    // The report as it stands printed by a QPrinter into a PDF file of this
+    // name: the file's path.
+    QString PrintToPdf(const char* name, TPreviewForm& report)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = Window->Path(name);
+        printer.setOutputFileName(pdf);
+        report.Print(printer);
+        return pdf;
     }
 
     void Answer(QWidget* modal)
@@ -530,11 +543,7 @@ private slots:
         Form->PrjClient->setText("Tabriz Hospital");
         Form->PrjTag->setText("CC-101");
         RateAndPreview();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("report.pdf");
-        printer.setOutputFileName(pdf);
-        PreviewForm->Print(printer);
+        const QString pdf = PrintToPdf("report.pdf", *PreviewForm);
         const QString text = PdfText(pdf);
         for (const QString& expected :
              {QString("Kaveh Coil Works"), QString("ZORVANE"), QString("Page 1 of 1"), QString("CC-101"),
@@ -566,11 +575,7 @@ private slots:
         SettingsRec = CompanySettings();
         QCOMPARE(L("QRCooling"), Text(OutHeat(100000)) + "  Btu/hr");
         const QString load = Text(OutHeat(100000));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("columns.pdf");
-        printer.setOutputFileName(pdf);
-        PreviewForm->Print(printer);
+        const QString pdf = PrintToPdf("columns.pdf", *PreviewForm);
         const QList<TPdfWord> words = PdfWords(pdf);
         QVERIFY(words.size() > 200);
         // Layout units are 1/96 inch, points 1/72: the band starts at 38 units.
@@ -579,7 +584,7 @@ private slots:
             for (const TPdfWord& w : words)
                 if (w.Text == text)
                     return w;
-            return TPdfWord{"<missing " + text + ">", -1, -1, -1};
+            return TPdfWord{"<missing " + text + ">", -1, -1, -1, -1};
         };
         // Values: left column at 208, right column at 492.
         for (const QString& value : {load, QString("R-134a"), QString("Copper"), QString("Herringbone")})
@@ -602,17 +607,69 @@ private slots:
                 QVERIFY(w.XMax < x(208) - 1);
     }
 
+    // Notes longer than the room under their caption stop above the rows whose
+    // names may run across the page, their last line "...": no word of theirs
+    // below that limit, the N/A note and the footer address whole. Short notes
+    // show whole, without the "...".
+    void longNotesStayAboveTheirLimit_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << 3 << false;
+        QTest::newRow("long") << 60 << true;
+    }
+
+    void longNotesStayAboveTheirLimit()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
+        RateAndPreview();
+        QStringList notes;
+        for (int i = 1; i <= lines; ++i)
+            notes << QString("[Warning %1] Noteword Noteword Noteword Noteword Noteword Noteword Noteword").arg(i);
+        WarningsMemo()->SetLines(notes);
+        PreviewForm->FillReport();
+        const QString pdf = PrintToPdf("notes-limit.pdf", *PreviewForm);
+        const QList<TPdfWord> words = PdfWords(pdf);
+        // Layout units are 1/96 inch, points 1/72.
+        const double limit = (ReportBandTop[rbDetail] + ReportNotesBottom) * 0.75;
+        int noteWords = 0;
+        double lowestNote = 0;
+        QList<TPdfWord> dots;
+        QStringList footer;
+        for (const TPdfWord& w : words) {
+            if (w.Text == "Noteword" || w.Text == "[Warning") {
+                ++noteWords;
+                lowestNote = std::max(lowestNote, w.YMin);
+                QVERIFY2(w.YMax <= limit, qPrintable(QString("a note word at %1, below %2").arg(w.YMax).arg(limit)));
+            }
+            if (w.Text == "...")
+                dots.append(w);
+            if (w.YMin > ReportBandTop[rbPageFooter] * 0.75)
+                footer << w.Text;
+        }
+        QCOMPARE(footer.join(' '), QString("12 Mill Road, Tabriz"));
+        QVERIFY(PdfText(pdf).contains("N/A = Not Applicable"));
+        if (!cut) {
+            QCOMPARE(noteWords, 3 * 8);
+            QVERIFY(dots.isEmpty());
+            QVERIFY(PdfText(pdf).contains("[Warning 3] Noteword"));
+            return;
+        }
+        QVERIFY(noteWords > 100);
+        QCOMPARE(dots.size(), 1);
+        QVERIFY(dots[0].YMin > lowestNote);
+        QVERIFY(dots[0].YMax <= limit);
+        QVERIFY(!PdfText(pdf).contains(QString("[Warning %1]").arg(lines)));
+    }
+
     // A fresh report prints the captions it was designed with and "N/A" values.
     void unfilledReportPrintsItsDesign()
     {
         TPreviewForm report;
         QCOMPARE(report.LabelText("QRCooling"), NA);
         QCOMPARE(report.LabelText("QRLsupLabel"), QString("Cond. Superheat Tube Length"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = Window->Path("design.pdf");
-        printer.setOutputFileName(pdf);
-        report.Print(printer);
+        const QString pdf = PrintToPdf("design.pdf", report);
         const QString text = PdfText(pdf);
         QVERIFY2(text.contains("Total Cooling Load") && text.contains("N/A"), qPrintable(text));
     }

@@ -7,6 +7,8 @@
 
 #include "NumEdit.h"
 #include "ProjectFile.h"
+#include "PsychrometricPage.h"
+#include "RefrigerantPage.h"
 #include "Program.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -52,6 +57,22 @@ bool HasBluePixels(QWidget* widget)
                 return true;
         }
     return false;
+}
+
+// The two kinds of project, as a test's data.
+void AddProjectModes()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rating") << 0;
+    QTest::newRow("design") << 1;
+}
+
+// The window at a size with a new project of a mode, laid out.
+void NewProjectAt(TTestWindow& w, QSize size, int mode)
+{
+    w.Form->resize(size);
+    w.NewProject(mode);
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -201,9 +222,7 @@ private slots:
     // tools panel keeps its usual height.
     void pagesAreFavouredAt800x600_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("rating") << 0;
-        QTest::newRow("design") << 1;
+        AddProjectModes();
     }
 
     void pagesAreFavouredAt800x600()
@@ -211,9 +230,7 @@ private slots:
         QFETCH(int, mode);
         TTestWindow w;
         TMainForm& f = *w.Form;
-        f.resize(800, 600);
-        w.NewProject(mode);
-        QApplication::processEvents();
+        NewProjectAt(w, QSize(800, 600), mode);
         const QList<QWidget*> pages =
             mode == 0 ? QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.ResultSheet1, f.ResultSheet2}
                       : QList<QWidget*>{f.GeneralTab, f.ProcessTab, f.TubeTab, f.FinTab, f.CreteriaSheet,
@@ -234,6 +251,100 @@ private slots:
         f.resize(1280, 800);
         QApplication::processEvents();
         QCOMPARE(f.ToolsPanel->height(), 150);
+    }
+
+    // The tool pages fit the tools panel at 800x600 in either project: none
+    // scrolls across, the psychrometric grid shows its seven rows and every
+    // caption whole in both unit systems, the refrigerant data's captions and
+    // values show whole. At 1280x800 the refrigerant picture shows beside them.
+    void toolPagesFitAt800x600_data()
+    {
+        AddProjectModes();
+    }
+
+    void toolPagesFitAt800x600()
+    {
+        QFETCH(int, mode);
+        TTestWindow w;
+        TMainForm& f = *w.Form;
+        NewProjectAt(w, QSize(800, 600), mode);
+        for (QWidget* sheet : {f.CalculatorSheet, f.ConversionSheet, f.CurveSheet, f.PropertySheet}) {
+            f.ToolsPageControl->SetActivePage(sheet);
+            QApplication::processEvents();
+            auto* scroll = sheet->findChild<QScrollArea*>();
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(sheet->objectName()));
+            QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(sheet->objectName()));
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(), qPrintable(sheet->objectName()));
+            // Nothing on the page is cut by the page's edge.
+            for (QWidget* child : scroll->widget()->findChildren<QWidget*>())
+                if (child->isVisible())
+                    QVERIFY2(scroll->viewport()->rect().contains(
+                                 QRect(child->mapTo(scroll->viewport(), QPoint(0, 0)), child->size())),
+                             qPrintable(sheet->objectName() + "/" + child->objectName()));
+        }
+
+        TPsychrometricPage& psy = *f.Psychrometric;
+        for (QRadioButton* units : {psy.RadioButton2, psy.RadioButton1}) {
+            f.ToolsPageControl->SetActivePage(f.CurveSheet);
+            units->click();
+            QApplication::processEvents();
+            QTableWidget& grid = *psy.PsyGrid;
+            QVERIFY(grid.rowViewportPosition(6) + grid.rowHeight(6) <= grid.viewport()->height());
+            QVERIFY(grid.columnWidth(0) >= 140 && grid.columnWidth(1) >= 65);
+            QVERIFY(grid.columnWidth(0) + grid.columnWidth(1) <= grid.viewport()->width());
+            for (int r = 0; r < 7; ++r) {
+                QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.item(r, 0)->text()) < grid.columnWidth(0),
+                         qPrintable(grid.item(r, 0)->text()));
+                QVERIFY2(grid.fontMetrics().horizontalAdvance(grid.item(r, 1)->text()) < grid.columnWidth(1),
+                         qPrintable(grid.item(r, 1)->text()));
+            }
+            for (QLineEdit* caption : {psy.PsyAltitudeLabel, psy.PsyTdryLabel})
+                QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) < caption->width() - 4,
+                         qPrintable(caption->text()));
+        }
+
+        TRefrigerantPage& ref = *f.RefrigerantData;
+        f.ToolsPageControl->SetActivePage(f.PropertySheet);
+        for (int i = 0; i < ref.SelectedRefrigerant->count(); ++i) {
+            ref.SelectedRefrigerant->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (QLineEdit* box : {ref.RFormula, ref.RMW, ref.RTc, ref.RPc, ref.RODP, ref.RGWP})
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) < box->width() - 6,
+                         qPrintable(box->text()));
+        }
+        for (QLabel* label : f.PropertySheet->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(label->text()));
+
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        QVERIFY(ref.RefrigerantImage->isVisible());
+        QVERIFY(!f.PropertySheet->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    }
+
+    // The logo under the summary shows whole at every width the panel gets:
+    // scaled down, its aspect kept, where the panel is narrower than the
+    // picture (a design project at 800x600), at its own size where it is not.
+    void logoShowsWholeInTheSummaryPanel()
+    {
+        TTestWindow w;
+        TMainForm& f = *w.Form;
+        NewProjectAt(w, QSize(800, 600), 1);
+        const QSize picture = f.Image3->pixmap().deviceIndependentSize().toSize();
+        QVERIFY(!picture.isEmpty());
+        QVERIFY2(f.SummaryPanel->width() < picture.width(), "the panel is to be narrower than the logo here");
+        const QRect drawn = f.Image3->PictureRect();
+        QVERIFY(f.Image3->rect().contains(drawn));
+        QVERIFY(f.SummaryPanel->rect().contains(f.Image3->geometry()));
+        // It fills the width it has, or nearly (the panel's height may limit it).
+        QVERIFY(drawn.width() >= 0.8 * f.Image3->contentsRect().width());
+        QVERIFY(std::abs(double(drawn.width()) / drawn.height() - double(picture.width()) / picture.height()) < 0.1);
+
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        QCOMPARE(f.Image3->PictureRect().size(), picture);
+        QVERIFY(f.Image3->rect().contains(f.Image3->PictureRect()));
     }
 
     // A disabled side button is drawn greyed and stays so under the mouse.
