@@ -352,15 +352,21 @@ double MixtureSpecVol(const TFluidRec& fluid, double x)
     return 1 / rhoL + x * (1 / RefRhoV(fluid, T) - 1 / rhoL);
 }
 
+// Air temperature the desuperheating zone is rated against, degC: the mean air
+// temperature, held at most halfway between the entering air and the saturation
+// temperature. The vapour zone lies at the start of the circuit and meets air
+// between its entering and leaving temperatures; the hold keeps the log-mean
+// defined (the air below saturation) and changes smoothly with the mean air
+// temperature, so the zone's length has no jump from one pass to the next.
+static double DesuperheatAirTemp(const TFluidRec& fluid, const TAirRec& air)
+{
+    return std::min(air.MeanTemp, (air.InletDryBulb + fluid.SatTemp) / 2);
+}
+
 double AirLMTD(const TFluidRec& fluid, const TAirRec& air)
 {
-    // Vapour from SuperheatTemp down to SatTemp against the mean air temperature.
-    // While the iteration passes through a state whose mean air temperature is not
-    // below the saturation temperature, the zone is rated against the entering air,
-    // the coolest the vapour can meet.
-    double Ta = air.MeanTemp;
-    if (!(fluid.SatTemp - Ta >= MinDriving))
-        Ta = air.InletDryBulb;
+    // Vapour from SuperheatTemp down to SatTemp against the air of the zone.
+    const double Ta = DesuperheatAirTemp(fluid, air);
     return LogMeanDifference(fluid.SuperheatTemp - Ta, fluid.SatTemp - Ta);
 }
 
@@ -431,6 +437,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     CondQuality = 1 - dx / 2; // each step is taken at its mid quality
     double sumHL = 0;         // coefficient times length
     double sumDP = 0;         // pressure drop before correction
+    double lastH = 3000;      // coefficient of the last step taken
     fluid.OutletQuality = 0.1;
 
     if (blend) {
@@ -497,6 +504,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         const double dL = Qs / (eps * Ca * std::max(Ts - air.InletDryBulb, MinDriving));
         coil.TwoPhaseLength += dL;
         sumHL += h * dL;
+        lastH = h;
 
         // Pressure drop of the step.
         double stepDP;
@@ -541,7 +549,9 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     }
 
     fluid.CondEndTemp = fluid.SatTemp;
-    fluid.CondensingHtc = coil.TwoPhaseLength > 0 ? sumHL / coil.TwoPhaseLength : 3000;
+    // A zone with no length at all (no room left in the circuit) has the
+    // coefficient of its first step, the limit of the mean over a vanishing length.
+    fluid.CondensingHtc = coil.TwoPhaseLength > 0 ? sumHL / coil.TwoPhaseLength : lastH;
     fluid.TwoPhaseDuty = RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
                        * (1 - fluid.OutletQuality) * 1000;
     fluid.TwoPhaseDP = dpCorrection * sumDP;
@@ -618,18 +628,20 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
 double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil)
 {
-    // Vapour mixed in the tubes, air unmixed, the zone spanning the whole circuit
-    // and so the whole air stream; the vapour cannot leave below saturation.
+    // The same model of the vapour zone as DesuperheatingZone: vapour cooled against
+    // the air temperature AirLMTD rates it with, by the log-mean difference. Over the
+    // whole circuit's conductance UA the vapour leaves at
+    //   Tout = Ta + (Tsh - Ta) exp(-UA / cf),
+    // for which UA x log-mean = cf (Tsh - Tout): at a zone length equal to the
+    // circuit this is the full desuperheat, so the duty does not jump where the zone
+    // just fills the circuit. The vapour cannot leave below saturation.
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
     const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
                       + coil.TubeOD / (DesuperheatHtc * coil.TubeID);
     const double ua = Pi * coil.TubeOD * circuitLength * coil.Circuits / invU;
     const double cf = RefCpV(fluid, fluid.SatTemp) * fluid.MassFlow;
-    const double ca = air.MoistCp * air.MassFlow;
-    double cmin = 0;
-    double term = 0;
-    const double eps = MixedUnmixedEffectiveness(cf, ca, ua, cmin, term);
-    const double q = eps * cmin * std::max(fluid.SuperheatTemp - air.InletDryBulb, 0.0);
+    const double Ta = DesuperheatAirTemp(fluid, air);
+    const double q = cf * std::max(fluid.SuperheatTemp - Ta, 0.0) * -std::expm1(-ua / cf);
     return std::min(q, cf * (fluid.SuperheatTemp - fluid.SatTemp));
 }
 
@@ -687,8 +699,15 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         CondensingZone(fluid, air, coil);
     } else {
         // The vapour needs the whole circuit to desuperheat: nothing condenses.
-        // The condensing zone's results of an earlier evaluation must not carry
-        // into this one's load, pressure drop and outlet state.
+        // The condensing zone is still rated over no length, for the coefficient
+        // at its start that the next evaluation's vapour zone blends in (as a
+        // zone of vanishing length would leave it: no jump where the vapour zone
+        // reaches the end of the circuit). Its other results must not carry into
+        // this evaluation's load, pressure drop and outlet state.
+        const double satTemp = fluid.SatTemp;
+        coil.RemainingLength = 0;
+        CondensingZone(fluid, air, coil);
+        fluid.SatTemp = satTemp;
         coil.TwoPhaseLength = 0;
         coil.SuperheatLength = circuitLength;
         ErrorCode = -3;
@@ -698,6 +717,8 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.CondEndTemp = fluid.SatTemp;
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
+        // Its pressure drop too: over the circuit, not the longer zone it would need.
+        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + fluid.SatTemp) / 2);
     }
 
     // Subcooling zone.

@@ -37,7 +37,7 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
 double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
                               double UA, double* cmin = nullptr);
 // Duty of a desuperheating zone that needs more than the whole circuit: what the
-// vapour gives up over the circuit by its effectiveness against the entering air.
+// vapour gives up over the circuit, by the zone's own log-mean model.
 double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
 // Holds the zone duties to what the air can take (see the routine).
 void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air);

@@ -522,13 +522,13 @@ private slots:
         SetProcess(*Form, 1, 2);
         SetComboIndex(Form->Refrigerant, 3);
         Type(Form->PRefrigerant, "1900000");
-        Type(Form->TRefrigerant, "60");
+        Type(Form->TRefrigerant, "55");
         Type(Form->AirFlowRate, "3000");
-        SetComboIndex(Form->RowNumber, 1);
-        SetComboIndex(Form->Circuting, 0);
+        SetComboIndex(Form->RowNumber, 4);
+        SetComboIndex(Form->Circuting, 6);
         Type(Form->TDryAir, "25");
         Type(Form->TWetAir, "19.4");
-        Type(Form->RefrigerantFlowRate, "0.7688671875");
+        Type(Form->RefrigerantFlowRate, "0.155");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {

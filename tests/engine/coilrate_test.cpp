@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -354,3 +356,34 @@ TEST_F(RatingIndependence, NonFiniteLeftoversTakeNoPart)
 }
 
 } // namespace
+
+// The R-22 sample condenser with a single row, its refrigerant flow raised in
+// small steps from a desuperheating zone ending inside the circuit to one that
+// needs more than the whole circuit. The whole rating (air mean temperature and
+// coefficients settling over the passes) must carry no jump where the zone just
+// fills the circuit: the total and the leaving air change across that point by
+// no more than a few times what they change by on either side of it.
+TEST(RateCoil, CondenserDesuperheatingZoneReachingTheCircuitEndIsContinuous)
+{
+    std::vector<double> totals, leaving;
+    int boundary = -1;
+    for (double m = 0.10; m < 0.22; m += 0.002) {
+        samples::R22Condenser();
+        CoilRec.Rows = 1;
+        FluidRec.MassFlow = m;
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_TRUE(RatingConverged) << m << " kg/s";
+        if (boundary < 0 && CoilRec.TwoPhaseLength == 0)
+            boundary = static_cast<int>(totals.size());
+        totals.push_back(AirRec.TotalLoad);
+        leaving.push_back(AirRec.OutletDryBulb);
+    }
+    ASSERT_GT(boundary, 3);
+    ASSERT_LT(boundary, static_cast<int>(totals.size()) - 3);
+    for (const std::vector<double>* v : {&totals, &leaving}) {
+        const auto step = [&](int i) { return std::fabs((*v)[i] - (*v)[i - 1]); };
+        const double neighbours =
+            std::max({step(boundary - 2), step(boundary - 1), step(boundary + 1), step(boundary + 2)});
+        EXPECT_LT(step(boundary), 3 * neighbours) << "at " << 0.10 + 0.002 * boundary << " kg/s";
+    }
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,41 @@ TEST_F(Condenser, DesuperheatingZoneTakingTheWholeCircuit)
     EXPECT_EQ(fluid.PressureDrop, CondenserDP(fluid, coil));
 }
 
+// Inlet superheat raised in small steps, from a vapour zone ending inside the
+// circuit to one that needs more than the circuit: where the zone just fills
+// the circuit its duty over the whole circuit must be what its log-mean length
+// gives at that length, so the total changes there no more than on either side.
+// (The duty over the circuit was once taken by crossflow effectiveness against
+// the entering air, and dropped by a third where the zone reached the end.)
+TEST_F(Condenser, DesuperheatingZoneReachingTheCircuitEndIsContinuous)
+{
+    air.OutsideHtc = 3;
+    air.MassFlow = 0.04;
+    const TFluidRec fluid0 = fluid;
+    const TCoilRec coil0 = coil;
+    std::vector<double> totals;
+    int boundary = -1;
+    for (double inletTemp = 55; inletTemp < 160; inletTemp += 0.25) {
+        fluid = fluid0;
+        coil = coil0;
+        fluid.InletTemp = inletTemp;
+        fluid.CondensingHtc = 2000;
+        ErrorCode = NoError;
+        CondenserRating(fluid, air, coil);
+        if (boundary < 0 && coil.TwoPhaseLength == 0)
+            boundary = static_cast<int>(totals.size());
+        totals.push_back(air.TotalLoad);
+    }
+    ASSERT_GT(boundary, 3);
+    ASSERT_LT(boundary, static_cast<int>(totals.size()) - 3);
+    const auto step = [&](int i) { return std::fabs(totals[i] - totals[i - 1]); };
+    const double across = step(boundary);
+    const double neighbours = std::max({step(boundary - 2), step(boundary - 1), step(boundary + 1), step(boundary + 2)});
+    EXPECT_LT(across, 3 * neighbours) << "at " << 55 + 0.25 * boundary << " degC";
+    // Air heated by the vapour alone leaves below the vapour's inlet temperature.
+    EXPECT_LT(totals[boundary], air.MoistCp * air.MassFlow * (55 + 0.25 * boundary - air.InletDryBulb));
+}
+
 // Every fluid and inside surface, condensing completely with a subcooling zone.
 class CondenserFluids : public Condenser, public ::testing::WithParamInterface<CondenserCase> {};
 
@@ -365,10 +401,13 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_EQ(ErrorCode, NoError);
 
     // No room at all: the first step fills it; the zone has no length and
-    // condenses nothing.
+    // condenses nothing. Its coefficient is that of its first step, what a zone
+    // of vanishing length has.
+    run(1e-9 * fullLength);
+    const double firstStepHtc = fluid.CondensingHtc;
     run(0);
     EXPECT_EQ(coil.TwoPhaseLength, 0);
-    EXPECT_EQ(fluid.CondensingHtc, 3000);
+    ExpectRel(fluid.CondensingHtc, firstStepHtc, 1e-9);
     EXPECT_NEAR(fluid.OutletQuality, 1, 1e-12);
     EXPECT_EQ(ErrorCode, -3);
 }

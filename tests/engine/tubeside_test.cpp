@@ -58,13 +58,22 @@ TEST(CondenserZones, DesuperheatLogMeanHoldsWhenTheMeanAirIsAboveSaturation)
     };
     const Case cases[] = {
         {30, (45 - 15) / std::log(45.0 / 15.0)},       // the written form: air below saturation
-        {50, (33 - 3) / std::log(33.0 / 3.0)},         // mean air between: rated against the entering air
-        {45, (33 - 3) / std::log(33.0 / 3.0)},         // mean air at saturation
-        {80, (33 - 3) / std::log(33.0 / 3.0)},         // even above the vapour
+        {43, (32 - 2) / std::log(32.0 / 2.0)},         // still below the hold
+        {50, (31.5 - 1.5) / std::log(31.5 / 1.5)},     // mean air between: held halfway, 43.5 degC
+        {45, (31.5 - 1.5) / std::log(31.5 / 1.5)},     // mean air at saturation
+        {80, (31.5 - 1.5) / std::log(31.5 / 1.5)},     // even above the vapour
     };
     for (const Case& c : cases) {
         air.MeanTemp = c.airMean;
         EXPECT_NEAR(AirLMTD(fluid, air), c.expected, 1e-9) << c.airMean;
+    }
+    // No jump as the mean air passes the hold or the saturation temperature (the
+    // entering air was once taken there instead, a third of the length).
+    for (double mean : {43.5, 45.0}) {
+        air.MeanTemp = mean - 1e-6;
+        const double below = AirLMTD(fluid, air);
+        air.MeanTemp = mean + 1e-6;
+        EXPECT_NEAR(AirLMTD(fluid, air), below, 1e-5) << mean;
     }
     // No desuperheat at all: the two ends are equal and the mean is their value.
     fluid.SuperheatTemp = 45;
