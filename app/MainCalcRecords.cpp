@@ -4,6 +4,7 @@
 // + F0), the products formed in extended precision and rounded once at the end.
 #include "MainUnit.h"
 
+#include "InputUnits.h"
 #include "NumEdit.h"
 #include "psycalc.h"
 #include "records.h"
@@ -18,6 +19,8 @@
 namespace {
 
 using LD = long double;
+using inputunits::ToBase;
+using inputunits::ToCelsius;
 
 constexpr LD Pi = 3.141592653589793238462643383279502884L;
 // Cubic feet per minute in one cubic metre per hour.
@@ -25,20 +28,10 @@ constexpr LD CfmPerM3h = 0.58857459L;
 // Metres in one inch.
 constexpr LD MetresPerInch = 0.0254L;
 
-double In(double shown, int slot)
-{
-    return static_cast<double>(static_cast<LD>(shown) * InFactors[slot]);
-}
-
 // A small length (tube, pitch, header or fin dimension, in mm) into metres.
 double InMetres(double shown, int slot)
 {
     return static_cast<double>(static_cast<LD>(shown) * InFactors[slot] / 1000.0L);
-}
-
-double InCelsius(double shown)
-{
-    return static_cast<double>(static_cast<LD>(shown) * InFactors[ufTemperature] + InFactors[ufTempOffset]);
 }
 
 // How a control is known to the user: its caption, then the page and the group
@@ -128,20 +121,20 @@ void TMainForm::FormToCalcRecords()
     // indices 4..7 in the order of their list.
     auto refrigerant = [&] {
         FluidRec.FluidIndex = Refrigerant->currentIndex() + 4;
-        FluidRec.InletTemp = InCelsius(ValueOf(form, TRefrigerant));
-        FluidRec.MassFlow = In(ValueOf(form, RefrigerantFlowRate), ufMassFlow);
+        FluidRec.InletTemp = ToCelsius(ValueOf(form, TRefrigerant));
+        FluidRec.MassFlow = ToBase(ValueOf(form, RefrigerantFlowRate), ufMassFlow);
     };
     switch (TubeSideProcess->ItemIndex()) {
     case 0:
         FluidRec.FluidIndex = 1;
-        FluidRec.InletTemp = InCelsius(ValueOf(form, TWater));
-        FluidRec.MassFlow = In(ValueOf(form, WaterFlowRate), ufMassFlow);
+        FluidRec.InletTemp = ToCelsius(ValueOf(form, TWater));
+        FluidRec.MassFlow = ToBase(ValueOf(form, WaterFlowRate), ufMassFlow);
         break;
     case 1:
         if (HeatingMode == 1) {
             FluidRec.FluidIndex = 3;
-            FluidRec.InletTemp = InCelsius(ValueOf(form, TSteam));
-            FluidRec.MassFlow = In(ValueOf(form, SteamFlowRate), ufMassFlow);
+            FluidRec.InletTemp = ToCelsius(ValueOf(form, TSteam));
+            FluidRec.MassFlow = ToBase(ValueOf(form, SteamFlowRate), ufMassFlow);
         } else {
             refrigerant();
         }
@@ -157,20 +150,20 @@ void TMainForm::FormToCalcRecords()
     // Air side. The engine takes the air flow in cubic feet per minute.
     AirRec.VolumeFlowCfm =
         static_cast<double>(static_cast<LD>(ValueOf(form, AirFlowRate)) * InFactors[ufVolumeFlow] * CfmPerM3h);
-    AirRec.InletDryBulb = InCelsius(ValueOf(form, TDryAir));
-    AirRec.InletWetBulb = InCelsius(ValueOf(form, TWetAir));
-    AirRec.Altitude = In(ValueOf(form, Altitude), ufAltitude);
+    AirRec.InletDryBulb = ToCelsius(ValueOf(form, TDryAir));
+    AirRec.InletWetBulb = ToCelsius(ValueOf(form, TWetAir));
+    AirRec.Altitude = ToBase(ValueOf(form, Altitude), ufAltitude);
     SetAltitude(AirRec.Altitude);
 
     // Inlet pressure of steam and refrigerants; water has none.
     if (FluidKind == 1)
-        FluidRec.InletPressure = In(ValueOf(form, PSteam), ufPressure);
+        FluidRec.InletPressure = ToBase(ValueOf(form, PSteam), ufPressure);
     else if (FluidKind == 2)
-        FluidRec.InletPressure = In(ValueOf(form, PRefrigerant), ufPressure);
+        FluidRec.InletPressure = ToBase(ValueOf(form, PRefrigerant), ufPressure);
 
     // Bundle.
     CoilRec.Rows = RowNumber->currentIndex() + 1;
-    CoilRec.TubeLength = In(ValueOf(form, LCoil), ufLength);
+    CoilRec.TubeLength = ToBase(ValueOf(form, LCoil), ufLength);
     CoilRec.TransPitch = InMetres(ValueOf(form, TubePt), ufTubePitch);
     CoilRec.LongPitch = InMetres(ValueOf(form, TubePl), ufTubePitch);
     CoilRec.Arrangement = TubeArrangement->currentIndex() + 1;

@@ -228,7 +228,9 @@ int RateCoil()
     air.FaceVelocityFpm = air.VolumeFlowCfm / coil.FaceAreaFt2;
     air.VolumeFlow = 0.304812 * 0.304812 * 0.304812 * air.VolumeFlowCfm / 60;
     // The dry air's partial pressure is P / (1 + 1.6078 W) (Dalton, W = 0.62198 pv / pa).
-    const double enteringW = std::fmax(HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb), 0.0);
+    // The entering humidity ratio is taken once, here, and kept for step 11.
+    const double inletHumRatio = HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb);
+    const double enteringW = std::fmax(inletHumRatio, 0.0);
     air.MassFlow = AirRho(air.InletDryBulb, air.Pressure) * air.VolumeFlow / (1 + 1.6078 * enteringW);
 
     // 10. Fluid state.
@@ -265,7 +267,7 @@ int RateCoil()
     }
 
     // 11. Entering air.
-    air.InletHumRatio = HumRatioFromWetBulb(air.InletDryBulb, air.InletWetBulb);
+    air.InletHumRatio = inletHumRatio;
     if (fluid.Direction < 0) {
         air.CondensateFlow = 0.001 * air.MassFlow;
         air.OutletHumRatio = 0.875 * air.InletHumRatio;
