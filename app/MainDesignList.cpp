@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 
 #include "NumEdit.h"
+#include "OutputValues.h"
 #include "PreviewUnit.h"
 #include "ProjectFile.h"
 #include "UnitsUnit.h"
@@ -129,7 +130,6 @@ void TMainForm::FillDesignResults()
                               : QStringLiteral("Sorry,there is not any case."));
     ResultGrid->setRowCount(n + 2);
     const bool heating = HeatingMode == 1;
-    auto outT = [](double t) { return (t - OutFactors[ufTempOffset]) / OutFactors[ufTemperature]; };
     for (int i = 0; i < n; ++i) {
         const TDesignCase& c = DesignCases[i];
         const int row = i + 2;
@@ -137,15 +137,15 @@ void TMainForm::FillDesignResults()
         const QString cells[12] = {
             QString::number(i + 1),
             QString::fromUtf8(code < FinTypeNames.size() ? FinTypeNames[code] : ""),
-            Num(c.FinsPerMetre / OutFactors[ufFinPer]),
+            Num(OutValue(c.FinsPerMetre, ufFinPer)),
             QString::fromUtf8(CircuitingNames[static_cast<std::size_t>(CircuitingIndex(c.FaceTubesPerCircuit))]),
             Num(c.Rows),
-            Num(c.TubeLength / OutFactors[ufLength]),
-            Num(c.Capacity / OutFactors[ufHeat]),
-            Num(c.AirPressureDrop / OutFactors[ufPD]),
-            Num(c.FluidPressureDrop / OutFactors[ufPD]),
-            Num(outT(c.OutletAirT)),
-            Num(outT(c.OutletFluidT)),
+            Num(OutValue(c.TubeLength, ufLength)),
+            Num(OutValue(c.Capacity, ufHeat)),
+            Num(OutValue(c.AirPressureDrop, ufPD)),
+            Num(OutValue(c.FluidPressureDrop, ufPD)),
+            Num(OutTemperature(c.OutletAirT)),
+            Num(OutTemperature(c.OutletFluidT)),
             heating ? QStringLiteral("N/A") : Num(c.BypassFactor)};
         for (int column = 0; column < 12; ++column)
             SetCell(ResultGrid, row, column, cells[column]);

@@ -6,6 +6,7 @@
 
 #include "ErrorWarningUnit.h"
 #include "NumEdit.h"
+#include "OutputValues.h"
 #include "ReportNotes.h"
 #include "coilrate.h"
 #include "records.h"
@@ -92,10 +93,7 @@ QList<TRunWarning> RatingWarnings(int result)
 // A temperature in degC as shown in the output unit, with the unit's name.
 QString ShownTemperature(double celsius)
 {
-    using LD = long double;
-    const double t = static_cast<double>((static_cast<LD>(celsius) - OutFactors[ufTempOffset])
-                                         / OutFactors[ufTemperature]);
-    return Num(t) + QLatin1Char(' ') + QString::fromStdString(OutUnitNames[ufTemperature - 1]);
+    return Num(OutTemperature(celsius)) + QLatin1Char(' ') + OutUnitName(ufTemperature);
 }
 
 // Error 410: a saturation temperature of the rating outside the property data.
