@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -153,7 +154,7 @@ class RatingTest : public QObject {
         QCOMPARE(Shown("rQFactor"), Text(a.QFactor));
         QCOMPARE(Shown("rTFluid"), Pair(f.InletTemp, f.OutletTemp));
         QCOMPARE(Shown("rTsatRef"), Text(f.SatTemp));
-        QCOMPARE(Shown("rLatentHeat"), Text(RefHfg(f, f.SatTemp) * (1 - f.InletQuality)));
+        QCOMPARE(Shown("rLatentHeat"), Text(RefHfg(f, f.SatTemp)));
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
         QCOMPARE(Shown("rFaceArea"), Text(c.FaceArea));
         QCOMPARE(Shown("rRefQuality"), "N/A /" + Text(100 * f.OutletQuality));
@@ -313,10 +314,8 @@ private slots:
         // Fluid side.
         QCOMPARE(Shown("rTFluid"), Pair(f.InletTemp, f.OutletTemp));
         QCOMPARE(Shown("rTsatRef"), water ? NA : Text(f.SatTemp));
-        const double hfg = RefHfg(f, f.SatTemp);
-        QCOMPARE(Shown("rLatentHeat"), water ? NA
-                                             : Text(cooling ? hfg * (f.OutletQuality - f.InletQuality)
-                                                            : hfg * (1 - f.InletQuality)));
+        // The latent heat of the fluid at its saturation temperature.
+        QCOMPARE(Shown("rLatentHeat"), water ? NA : Text(RefHfg(f, f.SatTemp)));
         QCOMPARE(Shown("rRefVelocity"), water ? Text(0.3048 * f.VelocityFps) : NA);
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
         if (cooling && !water)
@@ -346,6 +345,81 @@ private slots:
             QCOMPARE(Label("TubeLenLabel"), QString("Superheat tube length"));
             QCOMPARE(Form->EvapCondBox->title(), QString(" Condenser "));
         }
+    }
+
+    // ---- Inputs the process hides -----------------------------------------------------
+
+    // A field that the chosen process greys out or hides, whatever it holds
+    // (left over from another process), changes no result: two runs that differ
+    // only in it show the same pages and raise the same messages.
+    void hiddenInputChangesNoResult_data()
+    {
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("condenser: inlet quality") << 1 << 2 << "InletQuality" << "0" << "25";
+        QTest::newRow("condenser: steam pressure") << 1 << 2 << "PSteam" << "1300000" << "200000";
+        QTest::newRow("condenser: steam temperature") << 1 << 2 << "TSteam" << "100" << "200";
+        QTest::newRow("condenser: water temperature") << 1 << 2 << "TWater" << "30" << "90";
+        QTest::newRow("condenser: microfins of a smooth tube") << 1 << 2 << "MicrofinNo" << "60" << "30";
+        QTest::newRow("condenser: louver pitch of a wavy fin") << 1 << 2 << "LouverPitch" << "2" << "3";
+        QTest::newRow("condenser: circuits, circuiting not user defined") << 1 << 2 << "UserCircuting" << "1"
+                                                                          << "3";
+        QTest::newRow("steam: inlet quality") << 1 << 1 << "InletQuality" << "0" << "25";
+        QTest::newRow("steam: refrigerant temperature") << 1 << 1 << "TRefrigerant" << "30" << "60";
+        QTest::newRow("steam: refrigerant pressure") << 1 << 1 << "PRefrigerant" << "1100000" << "1500000";
+        QTest::newRow("hot water: inlet quality") << 1 << 0 << "InletQuality" << "0" << "25";
+        QTest::newRow("hot water: steam pressure") << 1 << 0 << "PSteam" << "1300000" << "200000";
+        QTest::newRow("hot water: refrigerant pressure") << 1 << 0 << "PRefrigerant" << "1100000" << "1500000";
+        QTest::newRow("chilled water: inlet quality") << 0 << 0 << "InletQuality" << "0" << "25";
+        QTest::newRow("DX evaporator: inlet temperature") << 0 << 1 << "TRefrigerant" << "5" << "15";
+        QTest::newRow("DX evaporator: steam pressure") << 0 << 1 << "PSteam" << "1300000" << "200000";
+    }
+
+    void hiddenInputChangesNoResult()
+    {
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        QFETCH(QString, field);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        SetProcess(*Form, airSide, tubeSide);
+        const bool cooling = airSide == 0;
+        Type(Form->TWater, cooling ? "7" : "80");
+        Type(Form->WaterFlowRate, cooling ? "1" : "0.5");
+        Type(Form->SteamFlowRate, "0.05");
+        if (cooling && tubeSide == 1) {
+            // R-410a evaporating at 1 MPa, 20 % vapour at the inlet, in six circuits.
+            SetComboIndex(Form->Refrigerant, 3);
+            Type(Form->PRefrigerant, "1000000");
+            Type(Form->RefrigerantFlowRate, "0.08");
+            Type(Form->InletQuality, "20");
+            SetComboIndex(Form->Circuting, 5);
+        }
+        auto* hidden = Form->findChild<QLineEdit*>(field);
+        QVERIFY(hidden);
+
+        // Each run from the same records: nothing of the one before carries over.
+        QList<QMap<QString, QString>> pages;
+        QList<QList<QStringList>> dialogs;
+        for (const QString& value : {first, second}) {
+            ClearCalcRecords();
+            Dialogs.clear();
+            Type(hidden, value.toUtf8().constData());
+            Run();
+            QCOMPARE(Messages, QStringList());
+            QCOMPARE(Form->FResultsValid, uint8_t(1));
+            QMap<QString, QString> page;
+            for (QLineEdit* box : Form->findChildren<QLineEdit*>())
+                if (box->objectName().startsWith('r') && box->isReadOnly())
+                    page[box->objectName()] = box->text();
+            pages << page;
+            dialogs << Dialogs;
+        }
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(dialogs[1], dialogs[0]);
     }
 
     // ---- Warnings --------------------------------------------------------------------
