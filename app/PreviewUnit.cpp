@@ -263,7 +263,8 @@ void TPreviewForm::FillReport()
         zones("Steam.", coil.SuperheatLength, coil.TwoPhaseLength, Quantity(coil.SubcoolLength, ufLength));
     }
 
-    set("QRInHeader", Quantity(1000 * coil.InletHeaderDia, ufNozzle));
+    // A direct-expansion evaporator has no inlet header (its field is greyed out).
+    set("QRInHeader", cooling && refrigerant ? NA : Quantity(1000 * coil.InletHeaderDia, ufNozzle));
     set("QROutHeader", Quantity(1000 * coil.OutletHeaderDia, ufNozzle));
 
     // 4. Notes: the live range warnings of the warnings page, in place of

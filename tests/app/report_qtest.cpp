@@ -330,6 +330,9 @@ private slots:
         QCOMPARE(L("QRLsubLabel"), QString("Evap. Subcool Tube Length"));
         QCOMPARE(L("QRLSubCool"), NA2);
         QCOMPARE(L("QRCircuting"), QString("Half"));
+        // No inlet header: its greyed-out field is not printed.
+        QCOMPARE(L("QRInHeader"), NA);
+        QCOMPARE(L("QROutHeader"), With(75, "mm"));
     }
 
     // A condenser: the three zone rows with their lengths; the latent heat of the
