@@ -524,6 +524,8 @@ private slots:
         QTest::newRow("mass flux below 30") << 1 << 2 << "1100000" << "30" << "25" << "17" << 2 << "0.02" << -4 << 0;
         QTest::newRow("condenser leaves two-phase")
             << 1 << 0 << "1700000" << "60" << "35" << "20" << 2 << "0.05" << -3 << 1;
+        QTest::newRow("condenser vapour takes the whole circuit")
+            << 1 << 2 << "1100000" << "150" << "25" << "17" << 2 << "0.4" << -3 << 5;
         QTest::newRow("condenser subcools over half its circuits")
             << 1 << 2 << "1100000" << "60" << "5" << "3" << 5 << "0.06" << -4 << 2;
         QTest::newRow("evaporator leaves wet") << 0 << 3 << "1000000" << "5" << "25" << "17" << 5 << "0.14" << -3 << 3;
@@ -573,6 +575,12 @@ private slots:
             QVERIFY(f.OutletQuality > 0.2 && f.OutletQuality < 1);
             text += "The refrigerant leaves the coil still two-phase, at a quality of " + Text(100 * f.OutletQuality)
                   + " % (at most 20 % is expected): the coil is too small to condense this flow.";
+            break;
+        case 5:
+            QCOMPARE(c.TwoPhaseLength, 0.0);
+            text += "The refrigerant vapour needs the whole circuit to cool down to its saturation temperature and "
+                    "leaves the coil without condensing (quality 100 %): the coil is too small to condense this "
+                    "flow.";
             break;
         case 2: {
             const double subcool = c.SubcoolLength / c.Circuits;
