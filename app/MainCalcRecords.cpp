@@ -145,7 +145,12 @@ void TMainForm::FormToCalcRecords()
     default: // no process chosen: the fluid is left as it was
         break;
     }
-    FluidRec.InletQuality = ValueOf(form, InletQuality) / 100;
+    // Only a direct-expansion evaporator is fed by its inlet quality; for every
+    // other process the field is greyed out and a value left in it from another
+    // process must not reach the rating. Vapour enters a condenser, steam a steam
+    // coil: no liquid share.
+    const bool evaporator = HeatingMode == 0 && FluidKind == 2;
+    FluidRec.InletQuality = evaporator ? ValueOf(form, InletQuality) / 100 : 0.0;
 
     // Air side. The engine takes the air flow in cubic feet per minute.
     AirRec.VolumeFlowCfm =

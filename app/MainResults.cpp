@@ -77,11 +77,9 @@ void TMainForm::ShowRatingResults()
         rRefVelocity->setText(Text(OutValue(0.3048 * fluid.VelocityFps, ufVelocity)));
     } else {
         rTsatRef->setText(Text(OutTemperature(fluid.SatTemp)));
-        // Latent heat taken up (evaporator) or given off (condenser, steam) per kg.
-        const double hfg = RefHfg(fluid, fluid.SatTemp);
-        const double latent = cooling ? hfg * (fluid.OutletQuality - fluid.InletQuality)
-                                      : hfg * (1 - fluid.InletQuality);
-        rLatentHeat->setText(Text(OutValue(latent, ufLatent)));
+        // The latent heat of the fluid at its saturation temperature, as the
+        // printed report shows it.
+        rLatentHeat->setText(Text(OutValue(SaturationLatentHeat(fluid), ufLatent)));
         rRefVelocity->setText(NA);
     }
     rRefDP->setText(Text(OutValue(fluid.PressureDrop, ufPD)));

@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 
 #include "ErrorWarningUnit.h"
+#include "FlowWarnings.h"
 #include "NumEdit.h"
 #include "OutputValues.h"
 #include "ReportNotes.h"
@@ -31,8 +32,9 @@ struct TRunWarning {
 };
 
 // The warnings that the rated coil raises, in the order they are reported.
-// result is what RateCoil returned.
-QList<TRunWarning> RatingWarnings(int result)
+// result is what RateCoil returned; typedInletTemp the fluid's inlet temperature
+// as copied from the window.
+QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
 {
     QList<TRunWarning> warnings;
     const bool heating = HeatingMode == 1;
@@ -54,11 +56,15 @@ QList<TRunWarning> RatingWarnings(int result)
                                         "vacuum in tube side."),
                          false});
 
-    // 103, 104: refrigerant mass flow out of range.
+    // 103, 104: refrigerant mass flow out of range, with what shows it.
     if (ErrorCode == -3)
-        warnings.append({QStringLiteral("[WARNING 103] The Refrigerant mass flow rate is very high."), false});
+        warnings.append({QStringLiteral("[WARNING 103] The Refrigerant mass flow rate is very high. ")
+                             + RefrigerantFlowCause(result),
+                         false});
     if (ErrorCode == -4)
-        warnings.append({QStringLiteral("[WARNING 104] The Refrigerant mass flow rate is very low."), false});
+        warnings.append({QStringLiteral("[WARNING 104] The Refrigerant mass flow rate is very low. ")
+                             + RefrigerantFlowCause(result),
+                         false});
 
     // 201: air face velocity outside the ARI-410 range.
     const double faceLo = 200;
@@ -87,6 +93,12 @@ QList<TRunWarning> RatingWarnings(int result)
                                         "results are not reliable and are not shown. Please check the fluid "
                                         "flow rate and the coil data."),
                          false});
+
+    // 109: a condensing fluid typed in below its saturation temperature, rated
+    // as saturated vapour.
+    const QString belowSaturation = InletBelowSaturationWarning(result, typedInletTemp);
+    if (!belowSaturation.isEmpty())
+        warnings.append({belowSaturation, true});
     return warnings;
 }
 
@@ -162,6 +174,8 @@ void TMainForm::RunCmdClick()
     // Rating.
     AirRec.Tolerance = 0.001;
     AirRec.DesignRun = 0.0;
+    // RateCoil raises a condensing fluid's inlet below saturation to it.
+    const double typedInletTemp = FluidRec.InletTemp;
     int result = 0;
     try {
         result = RateCoil();
@@ -190,7 +204,7 @@ void TMainForm::RunCmdClick()
     {
         TErrorDlg dialog(this);
         dialog.Msg->clear();
-        for (const TRunWarning& warning : RatingWarnings(result)) {
+        for (const TRunWarning& warning : RatingWarnings(result, typedInletTemp)) {
             dialog.AddMessage(warning.Text);
             QRNotes.AddMessage(warning.Text);
             showResults = showResults && warning.ResultsShown;

@@ -161,12 +161,17 @@ void TMainForm::CheckWarnings()
                                 "coil inlet is ")
                  + Num(FromBase(lo, ufPressure)) + '-' + Num(FromBase(hi, ufPressure)) + ' ' + InUnitName(ufPressure)
                  + QStringLiteral(", your data is out of this range."));
-        // No saturation temperature exists at a pressure of 0 or below: the
-        // superheat is then not judged (the pressure warning above stands).
+        // The superheat over the saturation temperature at the steam's pressure,
+        // the one the rating condenses it at. Steam typed in below it has no
+        // superheat to judge (the run says how it rates it). No saturation
+        // temperature exists at a pressure of 0 or below: the superheat is then
+        // not judged (the pressure warning above stands).
         const std::optional<double> steam = Celsius(TSteam);
         if (pressure && *pressure > 0 && steam) {
-            const double superheat = *steam - WaterTsat(*pressure);
-            if (std::isfinite(superheat) && (superheat < 0 || superheat > 27.8))
+            TFluidRec steamSide{};
+            steamSide.FluidIndex = 3;
+            const double superheat = *steam - RefTsat(steamSide, *pressure);
+            if (std::isfinite(superheat) && superheat > 27.8)
                 warn(QStringLiteral("[Warning 107] According to ARI-410 standard, maximum superheat in steam at "
                                     "coil inlet is 50°F (27.8°C), your data is out of this range."));
         }

@@ -3,6 +3,7 @@
 // temperature (degC - F0) / F1, each quotient formed in extended precision.
 #pragma once
 
+#include "prop.h"
 #include "records.h"
 
 #include <QString>
@@ -36,4 +37,11 @@ inline double OutHeat(double watts)
 inline QString OutUnitName(int slot)
 {
     return QString::fromStdString(OutUnitNames[static_cast<std::size_t>(slot - 1)]);
+}
+
+// The latent heat of a steam or refrigerant side at its saturation temperature,
+// kJ/kg: the one value behind the result page's and the report's latent-heat rows.
+inline double SaturationLatentHeat(const TFluidRec& fluid)
+{
+    return RefHfg(fluid, fluid.SatTemp);
 }

@@ -205,12 +205,8 @@ void TPreviewForm::FillReport()
     set("QRRefTin", Temperature(fluid.InletTemp));
     set("QRRefPin", water ? NA : Quantity(fluid.InletPressure, ufPressure));
     set("QRTRefSat", refrigerant ? Temperature(fluid.SatTemp) : NA);
-    QString latent = NA;
-    if (cooling && refrigerant)
-        latent = Quantity(RefHfg(fluid, fluid.SatTemp) * (fluid.OutletQuality - fluid.InletQuality), ufLatent);
-    else if (!cooling && !water)
-        latent = Quantity(RefHfg(fluid, fluid.SatTemp) * (1 - fluid.OutletQuality), ufLatent);
-    set("QRLatent", latent);
+    // The latent heat of the fluid at its saturation temperature, as the result page shows it.
+    set("QRLatent", water ? NA : Quantity(SaturationLatentHeat(fluid), ufLatent));
     set("QRLFlowRate", QStringLiteral("%1 Flow Rate").arg(QLatin1String(fluidWord)));
     set("QRRefFlow", Quantity(fluid.MassFlow, ufMassFlow));
     set("QRRefLeaveTemp", water ? QStringLiteral("Leaving Water Temp")
@@ -267,7 +263,8 @@ void TPreviewForm::FillReport()
         zones("Steam.", coil.SuperheatLength, coil.TwoPhaseLength, Quantity(coil.SubcoolLength, ufLength));
     }
 
-    set("QRInHeader", Quantity(1000 * coil.InletHeaderDia, ufNozzle));
+    // A direct-expansion evaporator has no inlet header (its field is greyed out).
+    set("QRInHeader", cooling && refrigerant ? NA : Quantity(1000 * coil.InletHeaderDia, ufNozzle));
     set("QROutHeader", Quantity(1000 * coil.OutletHeaderDia, ufNozzle));
 
     // 4. Notes: the live range warnings of the warnings page, in place of

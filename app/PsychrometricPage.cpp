@@ -294,7 +294,9 @@ void TPsychrometricPage::PsyCalcBtnClick()
     const double dewPoint = DewPointFromHumRatio(W);
     const double atm = AltitudePressure(z) / 101325;
     const double phi = RelHumFromHumRatio(t, W);
-    const double h = MoistAirEnthalpy(t, W);
+    // Each unit system on its own datum: SI from dry air and liquid water at
+    // 0 degC, inch-pound from dry air at 0 degF and liquid water at 32 degF.
+    const double h = FPsyEnglish ? BtuPerLbPerKJPerKg * MoistAirEnthalpy(t, W) : MoistAirEnthalpySI(t, W);
     const double v = MoistAirVolume(t, W);
     // 5. Column 1 in the page's units.
     const double values[PsyRowCount] = {
@@ -303,7 +305,7 @@ void TPsychrometricPage::PsyCalcBtnClick()
         FPsyEnglish ? PsiPerAtm * atm : atm,
         W,
         100 * phi,
-        FPsyEnglish ? BtuPerLbPerKJPerKg * h : h,
+        h,
         FPsyEnglish ? CuFtPerLbPerCuMPerKg * v : v,
     };
     for (int r = 0; r < PsyRowCount; ++r)

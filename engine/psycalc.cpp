@@ -196,6 +196,13 @@ double MoistAirEnthalpy(double t, double W)
     return 2.326 * (0.24 * a + W * (1061.0 + 0.444 * a)); // Btu/lb to kJ/kg
 }
 
+double MoistAirEnthalpySI(double t, double W)
+{
+    // ASHRAE Handbook of Fundamentals (2017), ch. 1, eq. (32): specific heats of
+    // dry air 1.006 and of water vapour 1.86 kJ/(kg K), latent heat 2501 kJ/kg at 0 degC.
+    return 1.006 * t + W * (2501.0 + 1.86 * t);
+}
+
 double MoistAirVolume(double t, double W)
 {
     return (t + 273.15) * 8314.0 * (1.0 + 1.6078 * W) / (28.964 * SitePressure());

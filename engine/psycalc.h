@@ -18,7 +18,12 @@ double WetBulbFromHumRatio(double t, double W);
 double RelHumFromHumRatio(double t, double W);
 double HumRatioFromRelHum(double t, double phi);
 double SatHumRatio(double t);
+// Enthalpy on the inch-pound datum (dry air at 0 degF, liquid water at 32 degF),
+// in kJ/kg: what the coil model takes its enthalpy differences from.
 double MoistAirEnthalpy(double t, double W);
+// Enthalpy on the SI datum (dry air and liquid water at 0 degC), kJ/kg dry air:
+// the value SI charts and tables show.
+double MoistAirEnthalpySI(double t, double W);
 double MoistAirVolume(double t, double W);
 double DewPointFromHumRatio(double W);
 // Apparatus dew point of the coil line (t1, W1) -> (t2, W2); -100 when none is found.

@@ -159,8 +159,9 @@ private slots:
         QCOMPARE_NEAR(FluidRec.InletTemp, inletTemp);
         QCOMPARE_NEAR(FluidRec.MassFlow, massFlow);
         QCOMPARE_NEAR(FluidRec.InletPressure, pressure);
-        // The inlet quality is copied whatever the fluid.
-        QCOMPARE_NEAR(FluidRec.InletQuality, 0.2);
+        // The inlet quality feeds the DX evaporator alone; every other process
+        // greys the field out and takes no liquid share at the inlet.
+        QCOMPARE_NEAR(FluidRec.InletQuality, airSide == 0 && tubeSide == 1 ? 0.2 : 0.0);
     }
 
     void noTubeSideChoiceLeavesTheFluid()

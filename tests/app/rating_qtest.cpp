@@ -4,6 +4,8 @@
 #include "rating_inputs.h"
 
 #include "ErrorWarningUnit.h"
+#include "OutputValues.h"
+#include "FlowWarnings.h"
 #include "NewPrjUnit.h"
 #include "ReportNotes.h"
 #include "coilrate.h"
@@ -14,10 +16,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -106,11 +110,12 @@ class RatingTest : public QObject {
         return label ? label->text() : QString("<no label %1>").arg(name);
     }
 
-    // Results shown: no message, no dialog, first result page, buttons on.
-    void VerifyResultsShown()
+    // Results shown: no message, no dialog (or the one of the warnings that let
+    // the results show, notes), first result page, buttons on.
+    void VerifyResultsShown(const QStringList& notes = {})
     {
         QCOMPARE(Messages, QStringList());
-        QCOMPARE(Dialogs.size(), 0);
+        QCOMPARE(Dialogs, notes.isEmpty() ? QList<QStringList>() : QList<QStringList>{notes});
         QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgResult1));
         QCOMPARE(Form->FResultsValid, uint8_t(1));
         QCOMPARE(Form->FState, uint8_t(6));
@@ -119,8 +124,22 @@ class RatingTest : public QObject {
         QVERIFY(Form->Page2Btn->isEnabled());
         QVERIFY(Form->NextBtn->isEnabled());
         QVERIFY(Form->PrevBtn->isEnabled());
-        QVERIFY(QRNotes.Lines().isEmpty());
+        QCOMPARE(QRNotes.Lines(), notes);
     }
+
+    // The notes of a rated condensing fluid that was typed in below its
+    // saturation temperature, in the SI output units: warning 109 and its blank line.
+    static QStringList BelowSaturation(const char* fluid, const char* typed, const char* pressure)
+    {
+        const QString dew = Text(FluidRec.DewTemp) + " °C";
+        return {QString("[WARNING 109] The entering %1 temperature, %2 °C, is below its saturation temperature at "
+                        "the inlet pressure of %3 Pa, %4: the coil is rated with saturated vapour entering at %4. "
+                        "Please check the inlet temperature and pressure.")
+                    .arg(fluid, typed, pressure, dew),
+                " "};
+    }
+    // The default condenser: R-134a typed in at 30 degC, saturated at 43 degC at 1.1 MPa.
+    static QStringList DefaultCondenserNotes() { return BelowSaturation("refrigerant", "30", "1100000"); }
 
     // A run that showed nothing: the pages and their state as they were.
     void VerifyNoResults()
@@ -153,7 +172,7 @@ class RatingTest : public QObject {
         QCOMPARE(Shown("rQFactor"), Text(a.QFactor));
         QCOMPARE(Shown("rTFluid"), Pair(f.InletTemp, f.OutletTemp));
         QCOMPARE(Shown("rTsatRef"), Text(f.SatTemp));
-        QCOMPARE(Shown("rLatentHeat"), Text(RefHfg(f, f.SatTemp) * (1 - f.InletQuality)));
+        QCOMPARE(Shown("rLatentHeat"), Text(RefHfg(f, f.SatTemp)));
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
         QCOMPARE(Shown("rFaceArea"), Text(c.FaceArea));
         QCOMPARE(Shown("rRefQuality"), "N/A /" + Text(100 * f.OutletQuality));
@@ -235,7 +254,7 @@ private slots:
     void defaultCondenserAgreesWithDirectRating()
     {
         Run();
-        VerifyResultsShown();
+        VerifyResultsShown(DefaultCondenserNotes());
         QCOMPARE(ErrorCode, NoError);
         VerifyAgreesWithDirectRating();
         // Next leads on to the second result page.
@@ -253,7 +272,7 @@ private slots:
         dialog.OKBtnClick();
         QCOMPARE(Form->FState, uint8_t(6));
         Run();
-        VerifyResultsShown();
+        VerifyResultsShown(DefaultCondenserNotes());
         VerifyAgreesWithDirectRating();
     }
 
@@ -290,7 +309,8 @@ private slots:
         Form->EvapCondBox->setTitle("previous");
 
         Run();
-        VerifyResultsShown();
+        // Steam typed in at 100 degC, below its saturation temperature at 1.3 MPa.
+        VerifyResultsShown(steam ? BelowSaturation("steam", "100", "1300000") : QStringList());
         const TAirRec& a = AirRec;
         const TFluidRec& f = FluidRec;
         const TCoilRec& c = CoilRec;
@@ -313,10 +333,8 @@ private slots:
         // Fluid side.
         QCOMPARE(Shown("rTFluid"), Pair(f.InletTemp, f.OutletTemp));
         QCOMPARE(Shown("rTsatRef"), water ? NA : Text(f.SatTemp));
-        const double hfg = RefHfg(f, f.SatTemp);
-        QCOMPARE(Shown("rLatentHeat"), water ? NA
-                                             : Text(cooling ? hfg * (f.OutletQuality - f.InletQuality)
-                                                            : hfg * (1 - f.InletQuality)));
+        // The latent heat of the fluid at its saturation temperature.
+        QCOMPARE(Shown("rLatentHeat"), water ? NA : Text(RefHfg(f, f.SatTemp)));
         QCOMPARE(Shown("rRefVelocity"), water ? Text(0.3048 * f.VelocityFps) : NA);
         QCOMPARE(Shown("rRefDP"), Text(f.PressureDrop));
         if (cooling && !water)
@@ -346,6 +364,81 @@ private slots:
             QCOMPARE(Label("TubeLenLabel"), QString("Superheat tube length"));
             QCOMPARE(Form->EvapCondBox->title(), QString(" Condenser "));
         }
+    }
+
+    // ---- Inputs the process hides -----------------------------------------------------
+
+    // A field that the chosen process greys out or hides, whatever it holds
+    // (left over from another process), changes no result: two runs that differ
+    // only in it show the same pages and raise the same messages.
+    void hiddenInputChangesNoResult_data()
+    {
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("condenser: inlet quality") << 1 << 2 << "InletQuality" << "0" << "25";
+        QTest::newRow("condenser: steam pressure") << 1 << 2 << "PSteam" << "1300000" << "200000";
+        QTest::newRow("condenser: steam temperature") << 1 << 2 << "TSteam" << "100" << "200";
+        QTest::newRow("condenser: water temperature") << 1 << 2 << "TWater" << "30" << "90";
+        QTest::newRow("condenser: microfins of a smooth tube") << 1 << 2 << "MicrofinNo" << "60" << "30";
+        QTest::newRow("condenser: louver pitch of a wavy fin") << 1 << 2 << "LouverPitch" << "2" << "3";
+        QTest::newRow("condenser: circuits, circuiting not user defined") << 1 << 2 << "UserCircuting" << "1"
+                                                                          << "3";
+        QTest::newRow("steam: inlet quality") << 1 << 1 << "InletQuality" << "0" << "25";
+        QTest::newRow("steam: refrigerant temperature") << 1 << 1 << "TRefrigerant" << "30" << "60";
+        QTest::newRow("steam: refrigerant pressure") << 1 << 1 << "PRefrigerant" << "1100000" << "1500000";
+        QTest::newRow("hot water: inlet quality") << 1 << 0 << "InletQuality" << "0" << "25";
+        QTest::newRow("hot water: steam pressure") << 1 << 0 << "PSteam" << "1300000" << "200000";
+        QTest::newRow("hot water: refrigerant pressure") << 1 << 0 << "PRefrigerant" << "1100000" << "1500000";
+        QTest::newRow("chilled water: inlet quality") << 0 << 0 << "InletQuality" << "0" << "25";
+        QTest::newRow("DX evaporator: inlet temperature") << 0 << 1 << "TRefrigerant" << "5" << "15";
+        QTest::newRow("DX evaporator: steam pressure") << 0 << 1 << "PSteam" << "1300000" << "200000";
+    }
+
+    void hiddenInputChangesNoResult()
+    {
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        QFETCH(QString, field);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        SetProcess(*Form, airSide, tubeSide);
+        const bool cooling = airSide == 0;
+        Type(Form->TWater, cooling ? "7" : "80");
+        Type(Form->WaterFlowRate, cooling ? "1" : "0.5");
+        Type(Form->SteamFlowRate, "0.05");
+        if (cooling && tubeSide == 1) {
+            // R-410a evaporating at 1 MPa, 20 % vapour at the inlet, in six circuits.
+            SetComboIndex(Form->Refrigerant, 3);
+            Type(Form->PRefrigerant, "1000000");
+            Type(Form->RefrigerantFlowRate, "0.08");
+            Type(Form->InletQuality, "20");
+            SetComboIndex(Form->Circuting, 5);
+        }
+        auto* hidden = Form->findChild<QLineEdit*>(field);
+        QVERIFY(hidden);
+
+        // Each run from the same records: nothing of the one before carries over.
+        QList<QMap<QString, QString>> pages;
+        QList<QList<QStringList>> dialogs;
+        for (const QString& value : {first, second}) {
+            ClearCalcRecords();
+            Dialogs.clear();
+            Type(hidden, value.toUtf8().constData());
+            Run();
+            QCOMPARE(Messages, QStringList());
+            QCOMPARE(Form->FResultsValid, uint8_t(1));
+            QMap<QString, QString> page;
+            for (QLineEdit* box : Form->findChildren<QLineEdit*>())
+                if (box->objectName().startsWith('r') && box->isReadOnly())
+                    page[box->objectName()] = box->text();
+            pages << page;
+            dialogs << Dialogs;
+        }
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(dialogs[1], dialogs[0]);
     }
 
     // ---- Warnings --------------------------------------------------------------------
@@ -409,29 +502,170 @@ private slots:
         VerifyResultsShown();
     }
 
-    // Refrigerant mass flux out of 30..600 kg/(m2 s): 103 or 104, no results.
-    void refrigerantMassFlux_data()
+    // Warnings 103 and 104 keep their first sentence and go on with what the
+    // rated coil shows, with its value: a mass flux outside 30..600 kg/(m2 s)
+    // (refused before any pass), a condenser whose refrigerant leaves still
+    // two-phase or subcools over more than a third of its circuits, an evaporator
+    // whose refrigerant leaves wet or superheated too far. No results either way.
+    void refrigerantFlowWarningsNameTheirCause_data()
     {
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("refrigerant");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("inlet");
+        QTest::addColumn<QString>("dryBulb");
+        QTest::addColumn<QString>("wetBulb");
+        QTest::addColumn<int>("circuiting");
         QTest::addColumn<QString>("flow");
         QTest::addColumn<int>("errorCode");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("above 600") << "1" << -3 << "[WARNING 103] The Refrigerant mass flow rate is very high.";
-        QTest::newRow("below 30") << "0.02" << -4 << "[WARNING 104] The Refrigerant mass flow rate is very low.";
+        QTest::addColumn<int>("cause");
+        // Refrigerants: 0 R-22, 2 R-134a, 3 R-410a; circuiting 2 "Full", 5 "Half".
+        QTest::newRow("mass flux above 600") << 1 << 2 << "1100000" << "30" << "25" << "17" << 2 << "1" << -3 << 0;
+        QTest::newRow("mass flux below 30") << 1 << 2 << "1100000" << "30" << "25" << "17" << 2 << "0.02" << -4 << 0;
+        QTest::newRow("condenser leaves two-phase")
+            << 1 << 0 << "1700000" << "60" << "35" << "20" << 2 << "0.05" << -3 << 1;
+        QTest::newRow("condenser vapour takes the whole circuit")
+            << 1 << 2 << "1100000" << "150" << "25" << "17" << 2 << "0.4" << -3 << 5;
+        QTest::newRow("condenser subcools over half its circuits")
+            << 1 << 2 << "1100000" << "60" << "5" << "3" << 5 << "0.06" << -4 << 2;
+        QTest::newRow("evaporator leaves wet") << 0 << 3 << "1000000" << "5" << "25" << "17" << 5 << "0.14" << -3 << 3;
+        QTest::newRow("evaporator superheats too far")
+            << 0 << 3 << "1000000" << "5" << "25" << "17" << 5 << "0.04" << -4 << 4;
     }
 
-    void refrigerantMassFlux()
+    void refrigerantFlowWarningsNameTheirCause()
     {
+        QFETCH(int, airSide);
+        QFETCH(int, refrigerant);
+        QFETCH(QString, pressure);
+        QFETCH(QString, inlet);
+        QFETCH(QString, dryBulb);
+        QFETCH(QString, wetBulb);
+        QFETCH(int, circuiting);
         QFETCH(QString, flow);
         QFETCH(int, errorCode);
-        QFETCH(QString, warning);
-        Form->RefrigerantFlowRate->setText(flow);
+        QFETCH(int, cause);
+        SetProcess(*Form, airSide, airSide == 0 ? 1 : 2);
+        SetComboIndex(Form->Refrigerant, refrigerant);
+        Type(Form->PRefrigerant, pressure.toUtf8().constData());
+        Type(Form->TRefrigerant, inlet.toUtf8().constData());
+        Type(Form->TDryAir, dryBulb.toUtf8().constData());
+        Type(Form->TWetAir, wetBulb.toUtf8().constData());
+        Type(Form->InletQuality, airSide == 0 ? "20" : "0");
+        SetComboIndex(Form->Circuting, circuiting);
+        Type(Form->RefrigerantFlowRate, flow.toUtf8().constData());
         Run();
         QCOMPARE(ErrorCode, errorCode);
-        QVERIFY(errorCode == -3 ? FluidRec.MassFlux > 600 : FluidRec.MassFlux < 30);
-        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{warning, " "}}));
-        QCOMPARE(QRNotes.Lines(), (QStringList{warning, " "}));
+
+        const TFluidRec& f = FluidRec;
+        const TCoilRec& c = CoilRec;
+        const bool high = errorCode == -3;
+        QString text = high ? "[WARNING 103] The Refrigerant mass flow rate is very high. "
+                            : "[WARNING 104] The Refrigerant mass flow rate is very low. ";
+        switch (cause) {
+        case 0:
+            QVERIFY(high ? f.MassFlux > 600 : f.MassFlux < 30);
+            text += "Its mass flux in the tubes is " + Text(f.MassFlux) + " kg/(m² s), "
+                  + (high ? "above" : "below")
+                  + " the range of 30 to 600 kg/(m² s) that the tube-side model covers; in the circuits of this "
+                    "coil that is a refrigerant flow rate of "
+                  + Text(30 * c.FlowArea) + " to " + Text(600 * c.FlowArea) + " Kg/s.";
+            break;
+        case 1:
+            QVERIFY(f.OutletQuality > 0.2 && f.OutletQuality < 1);
+            text += "The refrigerant leaves the coil still two-phase, at a quality of " + Text(100 * f.OutletQuality)
+                  + " % (at most 20 % is expected): the coil is too small to condense this flow.";
+            break;
+        case 5:
+            QCOMPARE(c.TwoPhaseLength, 0.0);
+            text += "The refrigerant vapour needs the whole circuit to cool down to its saturation temperature and "
+                    "leaves the coil without condensing (quality 100 %): the coil is too small to condense this "
+                    "flow.";
+            break;
+        case 2: {
+            const double subcool = c.SubcoolLength / c.Circuits;
+            QVERIFY(subcool > c.CircuitLength / 3);
+            text += "The subcooled liquid takes " + Text(100 * subcool / c.CircuitLength) + " % of each circuit ("
+                  + Text(subcool) + " m of " + Text(c.CircuitLength)
+                  + " m; at most a third is expected): the coil is too large for this flow.";
+            break;
+        }
+        case 3:
+            QVERIFY(f.OutletQuality < 0.9);
+            text += "The refrigerant leaves the coil not fully evaporated, at a quality of "
+                  + Text(100 * f.OutletQuality) + " % (at least 90 % is expected): the coil is too small to "
+                                                   "evaporate this flow.";
+            break;
+        default: {
+            // At most 20 K above saturation and no nearer the entering air than a
+            // quarter of the way from saturation.
+            const double highest = std::min(f.SatTemp + 20, 25 - 0.25 * (25 - f.SatTemp));
+            QVERIFY(f.OutletTemp > highest);
+            text += "The refrigerant vapour leaves the coil at " + Text(f.OutletTemp) + " °C, above the "
+                  + Text(highest) + " °C up to which it is expected (saturation at " + Text(f.SatTemp)
+                  + " °C, entering air at 25 °C): the coil is too large for this flow.";
+            break;
+        }
+        }
+        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
+        QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
         VerifyNoResults();
         QCOMPARE(Form->FState, uint8_t(1));
+    }
+
+    // A condensing fluid typed in below its saturation temperature at the inlet
+    // pressure is rated as saturated vapour, and the run says so (warning 109,
+    // the results shown); typed in above it, or at it, nothing is said.
+    void condensingInletBelowSaturation_data()
+    {
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("inlet");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("refrigerant 30 degC at 1.1 MPa") << 2 << "30" << true;
+        QTest::newRow("refrigerant 60 degC at 1.1 MPa") << 2 << "60" << false;
+        QTest::newRow("steam 150 degC at 1.3 MPa") << 1 << "150" << true;
+        QTest::newRow("steam 200 degC at 1.3 MPa") << 1 << "200" << false;
+    }
+
+    void condensingInletBelowSaturation()
+    {
+        QFETCH(int, tubeSide);
+        QFETCH(QString, inlet);
+        QFETCH(bool, warned);
+        const bool steam = tubeSide == 1;
+        SetProcess(*Form, 1, tubeSide);
+        Type(steam ? Form->TSteam : Form->TRefrigerant, inlet.toUtf8().constData());
+        Type(Form->SteamFlowRate, "0.05");
+        Type(Form->RefrigerantFlowRate, "0.06");
+        Run();
+        const QStringList notes =
+            warned ? BelowSaturation(steam ? "steam" : "refrigerant", inlet.toUtf8().constData(),
+                                     steam ? "1300000" : "1100000")
+                   : QStringList();
+        VerifyResultsShown(notes);
+        // Rated from the saturated vapour: its temperature is the inlet shown.
+        QVERIFY(FluidRec.DewTemp > 40);
+        QCOMPARE(FluidRec.InletTemp, warned ? FluidRec.DewTemp : inlet.toDouble());
+        QVERIFY(Shown("rTFluid").startsWith(Text(FluidRec.InletTemp) + "/"));
+
+        if (warned) {
+            // The values go through the output units.
+            ApplyEnglishUnits();
+            Dialogs.clear();
+            Form->UpdateUnitLabels();
+            const double typed = inlet.toDouble();
+            const QString dew = Text(FluidRec.DewTemp * 1.8 + 32) + " °F";
+            const QString expected =
+                QString("[WARNING 109] The entering %1 temperature, %2 °F, is below its saturation temperature at "
+                        "the inlet pressure of %3 %4, %5: the coil is rated with saturated vapour entering at %5. "
+                        "Please check the inlet temperature and pressure.")
+                    .arg(steam ? "steam" : "refrigerant", Text(typed * 1.8 + 32),
+                         Text(OutValue(FluidRec.InletPressure, ufPressure)), OutUnitName(ufPressure), dew);
+            const QString shown = InletBelowSaturationWarning(0, typed);
+            ApplySIUnits();
+            QCOMPARE(shown, expected);
+            QVERIFY(expected.contains("Psi"));
+        }
     }
 
     // Steam above the mass flux its pressure allows: error 408, no results.
@@ -512,7 +746,7 @@ private slots:
         Messages.clear();
         TypeCombo(Form->FinThk, "0.1143");
         Run();
-        VerifyResultsShown();
+        VerifyResultsShown(DefaultCondenserNotes());
     }
 
     // A condenser whose iteration keeps swinging: warning 102 in the dialog and
@@ -580,7 +814,8 @@ private slots:
     {
         QFETCH(int, spoil);
         Run();
-        VerifyResultsShown();
+        VerifyResultsShown(DefaultCondenserNotes());
+        Dialogs.clear();
         const QString shown = Shown("rTotalCooling");
         switch (spoil) {
         case 0:

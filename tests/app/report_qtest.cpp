@@ -295,8 +295,8 @@ private slots:
         QCOMPARE(L("QRAddress"), QString("12 Mill Road, Tabriz"));
     }
 
-    // A DX evaporator: 20 % -> 100 % vapour gives 0.8 hfg as latent heat; the
-    // evaporator's zone rows, the subcool row " N/A".
+    // A DX evaporator: the latent heat of the refrigerant at its saturation
+    // temperature; the evaporator's zone rows, the subcool row " N/A".
     void dxEvaporator()
     {
         SetProcess(*Form, 0, 1);
@@ -310,7 +310,7 @@ private slots:
         const TCoilRec& c = CoilRec;
         QCOMPARE(f.InletQuality, 0.2);
         QCOMPARE(f.OutletQuality, 1.0);
-        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp) * (1.0 - 0.2), "KJ/Kg"));
+        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp), "KJ/Kg"));
         QCOMPARE(L("QRLoadLabel"), QString("Total Cooling Load"));
         QCOMPARE(L("QRSensible"), With(AirRec.SensibleLoad / 1000, "Kw"));
         QCOMPARE(L("QRTDew"), With(AirRec.ApparatusDewPoint, "°C"));
@@ -330,10 +330,13 @@ private slots:
         QCOMPARE(L("QRLsubLabel"), QString("Evap. Subcool Tube Length"));
         QCOMPARE(L("QRLSubCool"), NA2);
         QCOMPARE(L("QRCircuting"), QString("Half"));
+        // No inlet header: its greyed-out field is not printed.
+        QCOMPARE(L("QRInHeader"), NA);
+        QCOMPARE(L("QROutHeader"), With(75, "mm"));
     }
 
-    // A condenser: the three zone rows with their lengths; latent heat of the
-    // vapour condensed, (1 - outlet quality) hfg.
+    // A condenser: the three zone rows with their lengths; the latent heat of the
+    // refrigerant at its saturation temperature.
     void condenser()
     {
         RateAndPreview();
@@ -347,7 +350,7 @@ private slots:
         QCOMPARE(L("QRLsubLabel"), QString("Cond. Subcool Tube Length"));
         QCOMPARE(L("QRLSubCool"), With(c.SubcoolLength, "m"));
         QVERIFY(c.TwoPhaseLength > 0);
-        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp) * (1 - f.OutletQuality), "KJ/Kg"));
+        QCOMPARE(L("QRLatent"), With(RefHfg(f, f.SatTemp), "KJ/Kg"));
         QCOMPARE(L("QRInQuality"), NA2);
         QCOMPARE(L("QROutQuality"), Text(100 * f.OutletQuality) + "  %");
         QCOMPARE(L("QRRefPin"), With(1100000, "Pa"));
@@ -356,6 +359,51 @@ private slots:
         QCOMPARE(L("QRFluid"), QString("R-134a"));
         QCOMPARE(L("QRRefLeaveTemp"), QString("Leaving Refrigerant Temp"));
         QCOMPARE(L("QRLPD"), QString("Refrigerant Pressure Drop"));
+    }
+
+    // The latent heat of one run reads the same on the result page and in the
+    // report, in SI and English output units.
+    void latentHeatOnPageAndReport_data()
+    {
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("condenser") << 1 << 2 << false;
+        QTest::newRow("condenser, English units") << 1 << 2 << true;
+        QTest::newRow("steam") << 1 << 1 << false;
+        QTest::newRow("DX evaporator") << 0 << 1 << false;
+    }
+
+    void latentHeatOnPageAndReport()
+    {
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        QFETCH(bool, english);
+        SetProcess(*Form, airSide, tubeSide);
+        Type(Form->SteamFlowRate, "0.05");
+        if (airSide == 0) {
+            SetComboIndex(Form->Refrigerant, 3);
+            Type(Form->PRefrigerant, "1000000");
+            Type(Form->RefrigerantFlowRate, "0.08");
+            Type(Form->InletQuality, "20");
+            SetComboIndex(Form->Circuting, 5);
+        }
+        RateAndPreview();
+        if (english) {
+            ApplyEnglishUnits();
+            Form->ShowRatingResults();
+            Form->PrintPreviewCmd->trigger();
+        }
+        const QString page = Form->rLatentHeat->text() + "  " + Form->rLatentHeatUnit->text();
+        const QString shown = L("QRLatent");
+        // The latent heat of the fluid at its saturation temperature.
+        const QString hfg = Text(OutValue(RefHfg(FluidRec, FluidRec.SatTemp), ufLatent)) + "  "
+                          + OutUnitName(ufLatent);
+        if (english)
+            ApplySIUnits();
+        QCOMPARE(shown, page);
+        QCOMPARE(shown, hfg);
+        QVERIFY(shown.endsWith(english ? "Btu/lb" : "KJ/Kg"));
     }
 
     // Steam: its captions; a water coil after it keeps the zone captions of

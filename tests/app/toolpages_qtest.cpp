@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 class ToolPagesTest : public QObject {
@@ -314,9 +315,47 @@ private slots:
         QCOMPARE(Cell(2), QString("1"));
         QCOMPARE(Cell(3), Text(W));
         QCOMPARE(Cell(4), Text(100 * RelHumFromHumRatio(25, W)));
-        QCOMPARE(Cell(5), Text(MoistAirEnthalpy(25, W)));
+        QCOMPARE(Cell(5), Text(MoistAirEnthalpySI(25, W)));
         QCOMPARE(Cell(6), Text(MoistAirVolume(25, W)));
         QVERIFY(W > 0.0060 && W < 0.0070);
+    }
+
+    // The enthalpy of each unit system stands on that system's datum: SI charts
+    // count from dry air and liquid water at 0 degC, inch-pound charts from dry
+    // air at 0 degF (ASHRAE Handbook of Fundamentals, ch. 1, table 2 of either
+    // edition: saturated air at 0 degC 9.475 kJ/kg, at 32 degF 11.758 Btu/lb).
+    void psychrometricEnthalpyOnEachDatum_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("tdry");
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("enthalpy");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("SI 26.7/19.4 degC") << false << "26.7" << 0 << "19.4" << 55.17 << 0.05;
+        QTest::newRow("SI saturated at 0 degC") << false << "0" << 2 << "100" << 9.475 << 0.05;
+        QTest::newRow("SI dry air at 0 degC") << false << "0" << 2 << "0" << 0.0 << 1e-9;
+        QTest::newRow("English 80.06/66.92 degF") << true << "80.06" << 0 << "66.92" << 31.38 << 0.02;
+        QTest::newRow("English saturated at 32 degF") << true << "32" << 2 << "100" << 11.758 << 0.03;
+        QTest::newRow("English dry air at 0 degF") << true << "0" << 2 << "0" << 0.0 << 1e-9;
+    }
+
+    void psychrometricEnthalpyOnEachDatum()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, tdry);
+        QFETCH(int, variable);
+        QFETCH(QString, value);
+        QFETCH(double, enthalpy);
+        QFETCH(double, tolerance);
+        Form->ToolsPageControl->SetActivePageIndex(tpPsychrometric);
+        (english ? Psy->RadioButton2 : Psy->RadioButton1)->click();
+        SetPsyFields("0", tdry, variable, value);
+        QTest::mouseClick(Psy->PsyCalcBtn, Qt::LeftButton);
+        const QString shown = Cell(5);
+        Psy->RadioButton1->click();
+        QVERIFY2(std::fabs(StrToFloat(shown) - enthalpy) <= tolerance, qPrintable(shown));
+        QVERIFY(Messages.isEmpty());
     }
 
     void psychrometricClamps_data()

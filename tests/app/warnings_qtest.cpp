@@ -169,29 +169,56 @@ private slots:
         QCOMPARE(Lines(), (QStringList{DryBulbText.arg("-28.9-37.8°C"), ""}));
     }
 
-    // Steam at 1 MPa: superheat 30 K and below saturation warn, 20 K does not.
+    // Steam warns of its superheat only when it lies more than 27.8 K above the
+    // saturation temperature at its pressure (the one the rating condenses it at,
+    // 179.89 degC at 1 MPa, 191.61 degC at 1.3 MPa); steam typed in below
+    // saturation has no superheat to warn of.
     void steamSuperheat_data()
     {
+        QTest::addColumn<QString>("pressure");
         QTest::addColumn<double>("superheat");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("30 K") << 30.0 << true;
-        QTest::newRow("20 K") << 20.0 << false;
-        QTest::newRow("27.7 K") << 27.7 << false;
-        QTest::newRow("below saturation") << -2.0 << true;
+        QTest::newRow("1 MPa, 30 K") << "1000000" << 30.0 << true;
+        QTest::newRow("1 MPa, 20 K") << "1000000" << 20.0 << false;
+        QTest::newRow("1 MPa, 27.7 K") << "1000000" << 27.7 << false;
+        QTest::newRow("1 MPa, 27.9 K") << "1000000" << 27.9 << true;
+        QTest::newRow("1 MPa, 2 K below saturation") << "1000000" << -2.0 << false;
+        QTest::newRow("1.3 MPa, 25 K") << "1300000" << 25.0 << false;
+        QTest::newRow("1.3 MPa, 30 K") << "1300000" << 30.0 << true;
     }
 
     void steamSuperheat()
     {
+        QFETCH(QString, pressure);
         QFETCH(double, superheat);
         QFETCH(bool, warned);
         SetProcess(*Form, 1, 1);
         Type(Form->TDryAir, "20");
-        Type(Form->PSteam, "1000000");
-        Form->TSteam->setText(QString::number(WaterTsat(1e6) + superheat, 'f', 6));
+        Type(Form->PSteam, pressure.toUtf8().constData());
+        TFluidRec steam{};
+        steam.FluidIndex = 3;
+        Form->TSteam->setText(QString::number(RefTsat(steam, pressure.toDouble()) + superheat, 'f', 6));
         Form->CheckWarnings();
         const QStringList expected =
             warned ? QStringList{SuperheatText, ""} : QStringList{"There is no warning message."};
         QCOMPARE(Lines(), expected);
+    }
+
+    // The default steam coil (1.3 MPa) at inlet temperatures from 50 to 300 degC:
+    // only those more than 27.8 K above its saturation temperature warn.
+    void steamSuperheatOverTheInletTemperatures()
+    {
+        SetProcess(*Form, 1, 1);
+        Type(Form->TDryAir, "20");
+        Type(Form->PSteam, "1300000");
+        QStringList warned;
+        for (int t = 50; t <= 300; t += 10) {
+            Form->TSteam->setText(QString::number(t));
+            Form->CheckWarnings();
+            if (Lines().contains(SuperheatText))
+                warned << QString::number(t);
+        }
+        QCOMPARE(warned, (QStringList{"220", "230", "240", "250", "260", "270", "280", "290", "300"}));
     }
 
     // The steam pressure: warned only for steam; at 0 Pa or below the superheat

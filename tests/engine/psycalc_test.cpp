@@ -66,6 +66,21 @@ TEST_F(PsyCalcTest, StateFromDryAndWetBulbAtSeaLevel)
     EXPECT_DOUBLE_EQ(HumRatioFromRelHum(t, 1.0), SatHumRatio(t));
 }
 
+TEST_F(PsyCalcTest, EnthalpyOnTheSIDatum)
+{
+    // Dry air and liquid water at 0 degC hold none; the 26.7/19.4 degC state
+    // reads about 55.2 kJ/kg on an SI chart, where the 0 degF datum gives 73.0.
+    EXPECT_DOUBLE_EQ(MoistAirEnthalpySI(0.0, 0.0), 0.0);
+    const double W = HumRatioFromWetBulb(26.7, 19.4);
+    EXPECT_NEAR(MoistAirEnthalpySI(26.7, W), 55.17, 0.01);
+    // Saturated air at 20 degC, W 0.014758: 57.555 kJ/kg (ASHRAE Fundamentals, ch. 1, table 2).
+    EXPECT_NEAR(MoistAirEnthalpySI(20.0, 0.014758), 57.555, 0.05);
+    // Differences between two states agree with the inch-pound datum's within
+    // the rounding of the two sets of constants.
+    const double dh = MoistAirEnthalpySI(30.0, 0.012) - MoistAirEnthalpySI(15.0, 0.008);
+    EXPECT_NEAR(dh, MoistAirEnthalpy(30.0, 0.012) - MoistAirEnthalpy(15.0, 0.008), 0.05);
+}
+
 TEST_F(PsyCalcTest, WetBulbRoundTripAtAltitude)
 {
     SetAltitude(1500.0);

@@ -1,0 +1,111 @@
+#include "FlowWarnings.h"
+
+#include "OutputValues.h"
+#include "records.h"
+
+#include <algorithm>
+
+namespace {
+
+// The mass flux over which the refrigerant side is rated, kg/(m2 s).
+constexpr double MinMassFlux = 30;
+constexpr double MaxMassFlux = 600;
+// A condenser may leave at most this quality, an evaporator at least this one.
+constexpr double MaxCondenserOutletQuality = 0.2;
+constexpr double MinEvaporatorOutletQuality = 0.9;
+// An evaporator's vapour may leave at most this far above saturation, K, and no
+// nearer the entering air than this share of the way from saturation.
+constexpr double MaxEvaporatorSuperheat = 20;
+constexpr double MinShareToEnteringAir = 0.25;
+
+QString Temperature(double celsius)
+{
+    return ValueText(OutTemperature(celsius)) + QLatin1Char(' ') + OutUnitName(ufTemperature);
+}
+
+QString Quantity(double base, int slot)
+{
+    return ValueText(OutValue(base, slot)) + QLatin1Char(' ') + OutUnitName(slot);
+}
+
+QString Percent(double fraction)
+{
+    return ValueText(100 * fraction) + QStringLiteral(" %");
+}
+
+QString FluidWord()
+{
+    return FluidKind == 1 ? QStringLiteral("steam") : QStringLiteral("refrigerant");
+}
+
+} // namespace
+
+QString RefrigerantFlowCause(int result)
+{
+    const TFluidRec& fluid = FluidRec;
+    const TCoilRec& coil = CoilRec;
+    const bool high = ErrorCode == -3;
+    if (!high && ErrorCode != -4)
+        return {};
+
+    // Refused before any pass: the mass flux lies outside the range of the model.
+    if (result == -3 || result == -4) {
+        return QStringLiteral("Its mass flux in the tubes is ") + ValueText(fluid.MassFlux)
+             + (high ? QStringLiteral(" kg/(m² s), above") : QStringLiteral(" kg/(m² s), below"))
+             + QStringLiteral(" the range of ") + ValueText(MinMassFlux) + QStringLiteral(" to ")
+             + ValueText(MaxMassFlux)
+             + QStringLiteral(" kg/(m² s) that the tube-side model covers; in the circuits of this coil that is a "
+                              "refrigerant flow rate of ")
+             + ValueText(OutValue(MinMassFlux * coil.FlowArea, ufMassFlow)) + QStringLiteral(" to ")
+             + Quantity(MaxMassFlux * coil.FlowArea, ufMassFlow) + QLatin1Char('.');
+    }
+
+    if (fluid.Direction > 0) {
+        // Condensing.
+        if (high) {
+            if (!(coil.TwoPhaseLength > 0))
+                return QStringLiteral("The ") + FluidWord()
+                     + QStringLiteral(" vapour needs the whole circuit to cool down to its saturation temperature "
+                                      "and leaves the coil without condensing (quality ")
+                     + Percent(fluid.OutletQuality)
+                     + QStringLiteral("): the coil is too small to condense this flow.");
+            return QStringLiteral("The ") + FluidWord() + QStringLiteral(" leaves the coil still two-phase, at a quality of ")
+                 + Percent(fluid.OutletQuality) + QStringLiteral(" (at most ") + Percent(MaxCondenserOutletQuality)
+                 + QStringLiteral(" is expected): the coil is too small to condense this flow.");
+        }
+        const double circuit = coil.CircuitLength;
+        const double subcool = coil.Circuits > 0 ? coil.SubcoolLength / coil.Circuits : coil.SubcoolLength;
+        return QStringLiteral("The subcooled liquid takes ") + Percent(circuit > 0 ? subcool / circuit : 1)
+             + QStringLiteral(" of each circuit (") + Quantity(subcool, ufLength) + QStringLiteral(" of ")
+             + Quantity(circuit, ufLength)
+             + QStringLiteral("; at most a third is expected): the coil is too large for this flow.");
+    }
+
+    // Evaporating.
+    if (high)
+        return QStringLiteral("The refrigerant leaves the coil not fully evaporated, at a quality of ")
+             + Percent(fluid.OutletQuality) + QStringLiteral(" (at least ") + Percent(MinEvaporatorOutletQuality)
+             + QStringLiteral(" is expected): the coil is too small to evaporate this flow.");
+    const double sat = fluid.SatTemp;
+    const double air = AirRec.InletDryBulb;
+    const double highest = std::min(sat + MaxEvaporatorSuperheat, air - MinShareToEnteringAir * (air - sat));
+    return QStringLiteral("The refrigerant vapour leaves the coil at ") + Temperature(fluid.OutletTemp)
+         + QStringLiteral(", above the ") + Temperature(highest)
+         + QStringLiteral(" up to which it is expected (saturation at ") + Temperature(sat)
+         + QStringLiteral(", entering air at ") + Temperature(air)
+         + QStringLiteral("): the coil is too large for this flow.");
+}
+
+QString InletBelowSaturationWarning(int result, double typedInletTemp)
+{
+    const TFluidRec& fluid = FluidRec;
+    const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
+    if (result != 0 || !condensing || !(typedInletTemp < fluid.DewTemp))
+        return {};
+    return QStringLiteral("[WARNING 109] The entering ") + FluidWord() + QStringLiteral(" temperature, ")
+         + Temperature(typedInletTemp) + QStringLiteral(", is below its saturation temperature at the inlet "
+                                                        "pressure of ")
+         + Quantity(fluid.InletPressure, ufPressure) + QStringLiteral(", ") + Temperature(fluid.DewTemp)
+         + QStringLiteral(": the coil is rated with saturated vapour entering at ") + Temperature(fluid.DewTemp)
+         + QStringLiteral(". Please check the inlet temperature and pressure.");
+}
