@@ -119,8 +119,8 @@ TEST(PropReference, AcceptedRanges)
 }
 
 // ---------------------------------------------------------------------------
-// Every reference state inside the accepted range; each fluid's table reaches both
-// ends of its range.
+// Every reference state inside the accepted range, the rows at its ends included
+// (R-134a 65 degC, R-410a and R-407c 60 degC, steam 80 and 220 degC).
 
 TEST(PropReference, PureFluidsHoldInsideTheirRange)
 {
