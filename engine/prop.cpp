@@ -8,8 +8,15 @@
 // A fluid index without a row in a table (1 water, 2 glycol solution, anything
 // outside 1..7, and 3 and 4 in the dew and bubble tables) gives 0 from every
 // routine; no table is ever read outside its bounds.
+//
+// The refrigerants' saturation temperature from pressure (RefTsat of R-22 and
+// R-134a, RefTdew and RefTbubble) is the solution of the pressure fit, not a
+// polynomial in the pressure: the temperature fits bend back at high pressures
+// and drift at low ones, while the pressure fits hold. The temperature fits give
+// the start of the solution.
 #include "prop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -17,7 +24,9 @@ namespace {
 
 // Fluid indexes of the saturated-state tables.
 constexpr int32_t Steam = 3;
+constexpr int32_t R22 = 4;
 constexpr int32_t R407c = 5;
+constexpr int32_t R134a = 6;
 constexpr int32_t R410a = 7;
 
 // First fluid index of the saturated-state tables (steam) and of the dew and
@@ -119,71 +128,87 @@ constexpr double RefHLCoef[5][3] = {
     { 200.01,   1.5202,   0.0039283   },  // 7
 };
 
-// Vapour enthalpy, kJ/kg.
-constexpr double RefHVCoef[5][3] = {
-    //  c0          c1          c2
-    { 2459.695, 2.664052,  -0.005048732 },  // 3
-    { 404.4467, 0.3940216, -0.002990532 },  // 4
-    { 413.92,   0.55504,   -0.00195     },  // 5
-    { 398.78,   0.59898,   -0.0018548   },  // 6
-    { 422.56,   0.31821,   -0.0051768   },  // 7
+// Vapour enthalpy, kJ/kg. For the blends it is the liquid enthalpy above plus the
+// latent heat of the whole glide (dew-point vapour less bubble-point liquid at one
+// pressure) taken at the middle of the glide, fitted by least squares to values of
+// Lemmon's (2003) pseudo-pure fluid equations for R-407C and R-410A from -30 to
+// 60 degC bubble point (within 0.3 % and 0.7 %).
+constexpr double RefHVCoef[5][4] = {
+    //  c0           c1            c2               c3
+    { 2459.695,    2.664052,     -0.005048732,    0                },  // 3
+    { 404.4467,    0.3940216,    -0.002990532,    0                },  // 4
+    { 415.0923437, 0.5016370274, -0.0004069913713, -5.909360462e-05 },  // 5
+    { 398.78,      0.59898,      -0.0018548,      0                },  // 6
+    { 420.9535597, 0.3899070179, -0.0004788709197, -0.0001448245112 },  // 7
 };
 
 // Saturation pressure of a pure fluid, bar (the routine scales by 1e5).
 // The blends have their own dew and bubble curves; their rows are zero.
+// R-134a: least squares, weighted to the error in temperature, to values of the
+// Tillner-Roth & Baehr (1994) equation of state from -30 to 70 degC (within 0.01 K).
 constexpr double RefPsatCoef[5][5] = {
-    //  c0           c1            c2              c3              c4
-    { -0.0203213, -0.002960929, 0.0001525919, -1.650228e-06, 1.453635e-08  },  // 3
-    { 4.9789609,  0.1620695,    0.0019941452, 1.0041029e-05, 1.7553092e-08 },  // 4
-    { 0,          0,            0,            0,             0             },  // 5
-    { 2.9292,     0.10643,      0.0014506,    1.0455e-05,    0             },  // 6
-    { 0,          0,            0,            0,             0             },  // 7
+    //  c0            c1             c2              c3               c4
+    { -0.0203213,  -0.002960929, 0.0001525919,   -1.650228e-06,  1.453635e-08   },  // 3
+    { 4.9789609,   0.1620695,    0.0019941452,   1.0041029e-05,  1.7553092e-08  },  // 4
+    { 0,           0,            0,              0,              0              },  // 5
+    { 2.928387295, 0.1061035816, 0.001476210621, 9.091524869e-06, 1.906067273e-08 },  // 6
+    { 0,           0,            0,              0,              0              },  // 7
 };
 
 // Saturation temperature of a pure fluid, degC; x = P in bar, for steam ln(P in bar).
+// Steam's is the routine's result. R-22's and R-134a's start the solution of the
+// pressure fit: fitted (least largest error) to that solution over the fluid's
+// accepted range and 3 K beyond, within 0.2 K and 0.9 K (R-134a).
 constexpr double RefTsatCoef[5][6] = {
     //  c0            c1           c2            c3             c4              c5
-    { 99.63411,    28.01718,   2.287321,    0.2900759,    -0.008824696,   0.004972111    },  // 3
-    { -45.8279343, 13.2617457, -1.07117296, 0.0591226053, -0.00174562924, 2.08311122e-05 },  // 4
-    { 0,           0,          0,           0,            0,              0              },  // 5
-    { -37.68718,   17.25401,   -1.815798,   0.1162715,    -0.00301216,    0              },  // 6
-    { 0,           0,          0,           0,            0,              0              },  // 7
+    { 99.63411,     28.01718,    2.287321,     0.2900759,     -0.008824696,   0.004972111     },  // 3
+    { -48.12974285, 14.14157772, -1.175109246, 0.06335528096, -0.001760650657, 1.926387519e-05 },  // 4
+    { 0,            0,           0,            0,             0,              0               },  // 5
+    { -49.19889236, 26.19420158, -4.124443592, 0.3791063605,  -0.01694348424, 0.0002878209153 },  // 6
+    { 0,            0,           0,            0,             0,              0               },  // 7
 };
 
 // ---------------------------------------------------------------------------
 // Dew and bubble curves of the zeotropic blends. Rows: 5 R-407c, 6 R-134a
 // (a pure fluid, zero), 7 R-410a.
 
-// Dew-point pressure, bar (scaled by 1e5).
+// Dew-point pressure, bar (scaled by 1e5). R-407c: least squares, weighted to the
+// error in temperature, to values of Lemmon's (2003) pseudo-pure fluid equation
+// from -30 to 60 degC (within 0.02 K).
 constexpr double RefPdewCoef[3][5] = {
-    //  c0          c1           c2             c3             c4
-    { 4.521007,  0.1578395,  0.002093156,  1.543851e-05,  0           },  // 5
-    { 0,         0,          0,            0,             0           },  // 6
-    { 7.9647109, 0.25330625, 0.0030583291, 1.5986331e-05, 3.816291e-08 }, // 7
+    //  c0          c1            c2              c3               c4
+    { 4.6083777, 0.1611906154, 0.002148013959, 1.291319158e-05, 3.692962427e-08 },  // 5
+    { 0,         0,            0,              0,               0               },  // 6
+    { 7.9647109, 0.25330625,   0.0030583291,   1.5986331e-05,   3.816291e-08    },  // 7
 };
 
-// Bubble-point pressure, bar (scaled by 1e5).
+// Bubble-point pressure, bar (scaled by 1e5). R-407c fitted as its dew-point pressure
+// (within 0.01 K).
 constexpr double RefPbubbleCoef[3][5] = {
-    //  c0          c1           c2             c3             c4
-    { 5.60367,   0.182423,   0.0021873,    0,             0             },  // 5
-    { 0,         0,          0,            0,             0             },  // 6
-    { 7.9895965, 0.25420339, 0.0030643986, 1.6356795e-05, 3.3449715e-08 },  // 7
+    //  c0            c1             c2              c3               c4
+    { 5.679172288, 0.1846695655, 0.002262584601, 1.181201287e-05, 1.832419192e-08 },  // 5
+    { 0,           0,            0,              0,               0               },  // 6
+    { 7.9895965,   0.25420339,   0.0030643986,   1.6356795e-05,   3.3449715e-08   },  // 7
 };
 
 // Dew-point temperature, degC; x = P in kPa (R-407c) or 1.01325 P in kPa (others).
+// Starts the solution of the dew-point pressure fit, fitted to it as RefTsat's
+// start (within 1.2 K for R-407c, 0.35 K for R-410a).
 constexpr double RefTdewCoef[3][5] = {
-    //  c0          c1           c2              c3             c4
-    { -39.348394, 0.11465863, -7.2900068e-05, 2.6730223e-08, -3.8251264e-12 },  // 5
-    { 0,          0,          0,              0,             0              },  // 6
-    { -44.89631,  0.07704605, -3.302552e-05,  8.765843e-09,  -9.551114e-13  },  // 7
+    //  c0           c1             c2                c3               c4
+    { -48.1022185,  0.1482672795,  -0.0001146110237, 4.630502827e-08, -6.893193432e-12 },  // 5
+    { 0,            0,             0,                0,               0                },  // 6
+    { -46.19849688, 0.07758548351, -3.084075883e-05, 7.033039223e-09, -6.217660654e-13 },  // 7
 };
 
-// Bubble-point temperature, degC; x as for the dew-point temperature.
+// Bubble-point temperature, degC; x as for the dew-point temperature. Starts the
+// solution of the bubble-point pressure fit (within 0.95 K for R-407c, 0.35 K for
+// R-410a).
 constexpr double RefTbubbleCoef[3][5] = {
-    //  c0          c1           c2              c3             c4
-    { -43.075175, 0.10291161, -5.6106505e-05, 1.8058554e-08, -2.2909855e-12 },  // 5
-    { 0,          0,          0,              0,             0              },  // 6
-    { -44.86737,  0.07674146, -3.277007e-05,  8.664502e-09,  -9.403039e-13  },  // 7
+    //  c0           c1            c2                c3               c4
+    { -51.43003506, 0.1312324176, -8.747874008e-05, 3.136258871e-08, -4.192675762e-12 },  // 5
+    { 0,            0,            0,                0,               0                },  // 6
+    { -46.11344203, 0.0771580111, -3.052022572e-05, 6.930274419e-09, -6.102137575e-13 },  // 7
 };
 
 // ---------------------------------------------------------------------------
@@ -268,6 +293,82 @@ inline double RefDataItem(int32_t idx, RefDataColumn col)
 inline double BlendTempVariable(int32_t idx, double P)
 {
     return idx == R407c ? P / 1000.0 : 1.01325 * P / 1000.0;
+}
+
+// ---------------------------------------------------------------------------
+// Temperature from a refrigerant pressure fit (bar, x = T in degC).
+//
+// Over the span below each of those fits rises and is convex, with a curvature
+// P''/(2 P') below 0.031 per K. Outside the span the temperature runs on along the
+// tangent of the fit at the nearer end: it keeps rising with the pressure and
+// stays finite for any pressure, zero and below included. Inside it, the start
+// value is taken to within 2 K of the solution by Newton steps (none at all from
+// the start fits, over the accepted ranges and 3 K beyond), and one Halley step
+// then ends the solution within 1e-3 K. A fixed step count where the fits are used
+// keeps the temperature a smooth function of the pressure.
+constexpr double SolveLo = -50;  // degC
+constexpr double SolveHi = 100;  // degC
+constexpr double NearStep = 2;   // K
+constexpr int MaxSolveSteps = 50;
+
+// Sum c_i x^i of a start fit, taken in pairs of terms: a shorter chain of
+// dependent operations than Horner's.
+constexpr double StartPoly(const double (&c)[6], double x)
+{
+    const double x2 = x * x;
+    return (c[0] + c[1] * x) + x2 * ((c[2] + c[3] * x) + x2 * (c[4] + c[5] * x));
+}
+
+constexpr double StartPoly(const double (&c)[5], double x)
+{
+    const double x2 = x * x;
+    return (c[0] + c[1] * x) + x2 * ((c[2] + c[3] * x) + x2 * c[4]);
+}
+
+// Value less p, slope and second derivative of a quartic pressure fit at t.
+constexpr void QuarticAt(const double (&c)[5], double t, double p, double& value, double& slope, double& curve)
+{
+    const double t2 = t * t;
+    value = ((c[0] - p) + c[1] * t) + t2 * ((c[2] + c[3] * t) + t2 * c[4]);
+    slope = (c[1] + 2 * c[2] * t) + t2 * (3 * c[3] + 4 * c[4] * t);
+    curve = 2 * c[2] + t * (6 * c[3] + 12 * c[4] * t);
+}
+
+// The fit's pressure and slope at both ends of the span.
+struct TSpanEnds {
+    double pLo, slopeLo, pHi, slopeHi;
+};
+
+constexpr TSpanEnds SpanEnds(const double (&c)[5])
+{
+    TSpanEnds e{0, 0, 0, 0};
+    double curve = 0;
+    QuarticAt(c, SolveLo, 0, e.pLo, e.slopeLo, curve);
+    QuarticAt(c, SolveHi, 0, e.pHi, e.slopeHi, curve);
+    return e;
+}
+
+constexpr TSpanEnds PsatEnds[2] = {SpanEnds(RefPsatCoef[R22 - SatFirst]), SpanEnds(RefPsatCoef[R134a - SatFirst])};
+constexpr TSpanEnds PdewEnds[3] = {SpanEnds(RefPdewCoef[0]), {}, SpanEnds(RefPdewCoef[2])};
+constexpr TSpanEnds PbubbleEnds[3] = {SpanEnds(RefPbubbleCoef[0]), {}, SpanEnds(RefPbubbleCoef[2])};
+
+// Temperature at which the pressure fit c gives pBar, from the start value t.
+inline double SolvePressureFit(const double (&c)[5], const TSpanEnds& ends, double pBar, double t)
+{
+    if (pBar < ends.pLo)
+        return SolveLo + (pBar - ends.pLo) / ends.slopeLo;
+    if (pBar > ends.pHi)
+        return SolveHi + (pBar - ends.pHi) / ends.slopeHi;
+    t = std::min(std::max(t, SolveLo), SolveHi);
+    for (int i = 0; i < MaxSolveSteps; ++i) {
+        double f = 0, slope = 0, curve = 0;
+        QuarticAt(c, t, pBar, f, slope, curve);
+        // Halley's step ends it: its denominator stays above 1.8 slope^2 this near.
+        if (!(std::fabs(f) >= NearStep * slope))
+            return t - 2 * f * slope / (2 * slope * slope - f * curve);
+        t = std::min(std::max(t - f / slope, SolveLo), SolveHi);
+    }
+    return t;
 }
 
 } // namespace
@@ -355,12 +456,14 @@ double RefPsat(const TFluidRec& f, double T)
 
 double RefTsat(const TFluidRec& f, double P)
 {
-    if (!HasSatRow(f.FluidIndex))
-        return 0.0;
-    double x = P * 1e-5;  // bar
-    if (f.FluidIndex == Steam)
-        x = std::log(x);
-    return SatPoly(RefTsatCoef, SatFirst, f.FluidIndex, x);
+    const int32_t idx = f.FluidIndex;
+    const double bar = P * 1e-5;
+    if (idx == Steam)
+        return SatPoly(RefTsatCoef, SatFirst, idx, std::log(bar));
+    if (idx != R22 && idx != R134a)
+        return 0.0;  // no single saturation curve
+    const double start = StartPoly(RefTsatCoef[idx - SatFirst], bar);
+    return SolvePressureFit(RefPsatCoef[idx - SatFirst], PsatEnds[idx == R22 ? 0 : 1], bar, start);
 }
 
 double RefPdew(const TFluidRec& f, double T)
@@ -379,12 +482,20 @@ double RefPbubble(const TFluidRec& f, double T)
 
 double RefTdew(const TFluidRec& f, double P)
 {
-    return SatPoly(RefTdewCoef, BlendFirst, f.FluidIndex, BlendTempVariable(f.FluidIndex, P));
+    const int32_t idx = f.FluidIndex;
+    if (idx != R407c && idx != R410a)
+        return 0.0;
+    const double start = StartPoly(RefTdewCoef[idx - BlendFirst], BlendTempVariable(idx, P));
+    return SolvePressureFit(RefPdewCoef[idx - BlendFirst], PdewEnds[idx - BlendFirst], P * 1e-5, start);
 }
 
 double RefTbubble(const TFluidRec& f, double P)
 {
-    return SatPoly(RefTbubbleCoef, BlendFirst, f.FluidIndex, BlendTempVariable(f.FluidIndex, P));
+    const int32_t idx = f.FluidIndex;
+    if (idx != R407c && idx != R410a)
+        return 0.0;
+    const double start = StartPoly(RefTbubbleCoef[idx - BlendFirst], BlendTempVariable(idx, P));
+    return SolvePressureFit(RefPbubbleCoef[idx - BlendFirst], PbubbleEnds[idx - BlendFirst], P * 1e-5, start);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,7 +23,9 @@ double RefNuV(const TFluidRec& f, double T);
 double RefHL(const TFluidRec& f, double T);
 double RefHV(const TFluidRec& f, double T);
 double RefHfg(const TFluidRec& f, double T);
-// Saturation curve of a pure fluid (3, 4, 6).
+// Saturation curve of a pure fluid (3, 4, 6). The refrigerants' temperature from
+// pressure here and below solves the pressure fit (within 1e-3 K), so it rises with
+// the pressure everywhere and stays finite at any pressure.
 double RefPsat(const TFluidRec& f, double T);
 double RefTsat(const TFluidRec& f, double P);
 // Dew and bubble curves of the zeotropic blends (5, 7).

@@ -6,6 +6,8 @@
 // up below about -15 degC, latent heats go negative above the critical region.
 // A rating uses the fits only inside these ranges; a state outside them is held
 // at the nearest bound for the properties and noted, and the rating reports it.
+// The saturation temperatures come from pressure through fits that rise with the
+// pressure everywhere, so a temperature inside a range is a pressure inside it.
 #pragma once
 
 #include <cstdint>

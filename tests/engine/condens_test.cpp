@@ -402,8 +402,9 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
 
     // No room at all: the first step fills it; the zone has no length and
     // condenses nothing. Its coefficient is that of its first step, what a zone
-    // of vanishing length has.
-    run(1e-9 * fullLength);
+    // of vanishing length has (compared at a length well above the rounding of
+    // the zone's mean over its length).
+    run(1e-7 * fullLength);
     const double firstStepHtc = fluid.CondensingHtc;
     run(0);
     EXPECT_EQ(coil.TwoPhaseLength, 0);

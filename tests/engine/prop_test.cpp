@@ -25,6 +25,11 @@ TFluidRec Fluid(int32_t index)
 // is compared with scale x sum c_i x^i at points chosen so that every
 // coefficient carries at least a thousandth of the sum of the term magnitudes
 // somewhere, so a wrong digit in any coefficient shows up.
+//
+// Not here: the rows refitted to the reference equations of state (R-134a
+// saturation pressure, R-407c dew and bubble pressures, the blends' vapour
+// enthalpy) and the temperatures from pressure of the refrigerants, which solve
+// the pressure fits; prop_reference_test checks those against reference values.
 
 // How a routine's argument becomes the polynomial variable.
 enum class Var {
@@ -151,43 +156,32 @@ const std::vector<SatTable> SatTables = {
     {"RefHV", RefHV, 1.0, Var::T, {
         {3, {2459.695, 2.664052, -0.005048732}},
         {4, {404.4467, 0.3940216, -0.002990532}},
-        {5, {413.92, 0.55504, -0.00195}},
         {6, {398.78, 0.59898, -0.0018548}},
-        {7, {422.56, 0.31821, -0.0051768}},
     }},
     {"RefPsat", RefPsat, 1e5, Var::T, {
         {3, {-0.0203213, -0.002960929, 0.0001525919, -1.650228e-06, 1.453635e-08}},
         {4, {4.9789609, 0.1620695, 0.0019941452, 1.0041029e-05, 1.7553092e-08}},
         {5, {0, 0, 0, 0, 0}},
-        {6, {2.9292, 0.10643, 0.0014506, 1.0455e-05, 0}},
         {7, {0, 0, 0, 0, 0}},
     }},
     {"RefTsat", RefTsat, 1.0, Var::Bar, {
         {3, {99.63411, 28.01718, 2.287321, 0.2900759, -0.008824696, 0.004972111}},
-        {4, {-45.8279343, 13.2617457, -1.07117296, 0.0591226053, -0.00174562924, 2.08311122e-05}},
         {5, {0, 0, 0, 0, 0, 0}},
-        {6, {-37.68718, 17.25401, -1.815798, 0.1162715, -0.00301216, 0}},
         {7, {0, 0, 0, 0, 0, 0}},
     }},
     {"RefPdew", RefPdew, 1e5, Var::T, {
-        {5, {4.521007, 0.1578395, 0.002093156, 1.543851e-05, 0}},
         {6, {0, 0, 0, 0, 0}},
         {7, {7.9647109, 0.25330625, 0.0030583291, 1.5986331e-05, 3.816291e-08}},
     }},
     {"RefPbubble", RefPbubble, 1e5, Var::T, {
-        {5, {5.60367, 0.182423, 0.0021873, 0, 0}},
         {6, {0, 0, 0, 0, 0}},
         {7, {7.9895965, 0.25420339, 0.0030643986, 1.6356795e-05, 3.3449715e-08}},
     }},
     {"RefTdew", RefTdew, 1.0, Var::KPa, {
-        {5, {-39.348394, 0.11465863, -7.2900068e-05, 2.6730223e-08, -3.8251264e-12}},
         {6, {0, 0, 0, 0, 0}},
-        {7, {-44.89631, 0.07704605, -3.302552e-05, 8.765843e-09, -9.551114e-13}},
     }},
     {"RefTbubble", RefTbubble, 1.0, Var::KPa, {
-        {5, {-43.075175, 0.10291161, -5.6106505e-05, 1.8058554e-08, -2.2909855e-12}},
         {6, {0, 0, 0, 0, 0}},
-        {7, {-44.86737, 0.07674146, -3.277007e-05, 8.664502e-09, -9.403039e-13}},
     }},};
 
 TEST(PropTables, SaturatedStateRowsMatchThePublishedCoefficients)
@@ -274,7 +268,8 @@ TEST(PropValues, R22SaturationRoundTrip)
     const TFluidRec r22 = Fluid(R22);
     const double p = RefPsat(r22, 0);
     EXPECT_DOUBLE_EQ(p, 497896.09);
-    EXPECT_NEAR(RefTsat(r22, p), -0.0643, 1e-4);
+    // The temperature solves the pressure fit.
+    EXPECT_NEAR(RefTsat(r22, p), 0, 1e-3);
 }
 
 TEST(PropValues, LiquidEnthalpyReferenceAtZero)
@@ -290,12 +285,13 @@ TEST(PropValues, DewAndBubbleCurves)
     const TFluidRec r407c = Fluid(R407c), r410a = Fluid(R410a);
     EXPECT_DOUBLE_EQ(RefPdew(r410a, 0), 796471.09);
     EXPECT_DOUBLE_EQ(RefPbubble(r410a, 0), 798959.65);
-    EXPECT_DOUBLE_EQ(RefPdew(r407c, 0), 452100.7);
-    EXPECT_DOUBLE_EQ(RefPbubble(r407c, 0), 560367.0);
-    // R-407c takes kPa as it is: 460000 Pa is x = 460.
-    EXPECT_NEAR(RefTdew(r407c, 460000), 0.3995, 1e-4);
-    // R-410a takes 1.01325 x kPa: 800000 Pa is x = 810.6.
-    EXPECT_NEAR(RefTdew(r410a, 800000), 0.1136, 1e-4);
+    EXPECT_DOUBLE_EQ(RefPdew(r407c, 0), 460837.77);
+    EXPECT_DOUBLE_EQ(RefPbubble(r407c, 0), 567917.2288);
+    // The temperatures solve the pressure fits.
+    EXPECT_NEAR(RefTdew(r407c, 460837.77), 0, 1e-3);
+    EXPECT_NEAR(RefTbubble(r407c, 567917.2288), 0, 1e-3);
+    EXPECT_NEAR(RefTdew(r410a, 796471.09), 0, 1e-3);
+    EXPECT_NEAR(RefTbubble(r410a, 798959.65), 0, 1e-3);
     // The glide: the bubble point lies below the dew point at the same pressure.
     EXPECT_LT(RefTbubble(r407c, 460000), RefTdew(r407c, 460000) - 4);
     EXPECT_LT(RefTbubble(r410a, 800000), RefTdew(r410a, 800000));

@@ -52,7 +52,7 @@ bool Supersaturated()
 } // namespace
 
 // The sample evaporator (12 x 4 rows, half circuiting, 26.7/19.4 degC air at
-// 3000 m3/h, 20 % vapour at the inlet) from 0.02 to 0.16 kg/s. Before: the
+// 3000 m3/h, 20 % vapour at the inlet) from 0.02 to 0.17 kg/s. Before: the
 // starved ratings reported the air-side total, up to three times what the
 // refrigerant could take, with no warning 104; 0.06 and 0.07 kg/s of R-410a
 // (0.07 and 0.09 of R-22) ran out their passes without converging; overfed ones
@@ -69,7 +69,7 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
         double previous = 0;
         bool starvedSeen = false;
         bool floodedSeen = false;
-        for (int i = 0; i <= 14; ++i) {
+        for (int i = 0; i <= 15; ++i) {
             const double flow = 0.02 + 0.01 * i;
             samples::R410aEvaporator();
             FluidRec.FluidIndex = c.fluidIndex;
@@ -104,7 +104,7 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             floodedSeen = floodedSeen || ErrorCode == -3 || FluidRec.OutletQuality < 1;
         }
         EXPECT_TRUE(starvedSeen) << c.name; // 0.02 kg/s is starved for every refrigerant
-        EXPECT_TRUE(floodedSeen) << c.name;  // 0.16 kg/s leaves liquid
+        EXPECT_TRUE(floodedSeen) << c.name;  // 0.17 kg/s leaves liquid
     }
 }
 

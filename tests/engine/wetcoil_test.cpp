@@ -245,7 +245,8 @@ TEST(Trends, MoreFinsGiveMoreAirPressureDrop)
 }
 
 // The condensing path is the written one: these results were fixed when the air
-// flow became the flow of dry air with its humid specific heat, and must not move.
+// flow became the flow of dry air with its humid specific heat (the refrigerants'
+// since moved with their saturation and latent-heat fits), and must not move.
 TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
 {
     struct Case {
@@ -254,8 +255,8 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         double totalLoad, outletDryBulb, airDp, fluidDp;
     };
     const Case cases[] = {
-        {"R-22", [] { samples::R22Condenser(); }, 9905.8397243672262, 40.099066959747518, 167.20555248949901,
-         387.96610874811086},
+        {"R-22", [] { samples::R22Condenser(); }, 9904.6073937598921, 40.09781117476841, 167.20567333850124,
+         388.42330614420234},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -263,14 +264,14 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         8924.4667364800916, 39.098710456775507, 167.30199653626582, 636.5787551326332},
+         8876.8254882326528, 39.050174747590631, 167.30667876534662, 642.96333064795408},
         {"R-410a",
          [] {
              samples::R22Condenser();
              FluidRec.FluidIndex = 7;
              FluidRec.InletPressure = 2.8e6;
          },
-         10998.230374786746, 41.21247994756753, 167.09852981306381, 327.69439492459247},
+         10922.150001379156, 41.134933747034189, 167.10597343157448, 327.25981923789607},
         {"steam",
          [] {
              samples::HotWater();
