@@ -3,7 +3,9 @@
 // following, results shown again in the new output units; Cancel and an input
 // that is not a number change nothing; the defaults written on request.
 #include "project_window.h"
+#include "rating_inputs.h"
 
+#include "ErrorWarningUnit.h"
 #include "UnitComboBox.h"
 
 #include <QApplication>
@@ -118,6 +120,82 @@ private slots:
     }
 
     void cleanupTestCase() { SetMessageDlgHandler({}); }
+
+    // Every message a run of the untouched new project raises (message boxes
+    // and the lines of the errors-and-warnings dialog) is the same in SI, after
+    // a switch to English and back, and after several switches. A design
+    // project is looked at through the checks its run makes before the search.
+    void untouchedProjectRaisesTheSameMessagesInAnyUnits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        const char* processes[] = {"chilled water", "DX evaporator", "hot water", "steam", "condenser"};
+        const int sides[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}};
+        for (int mode : {0, 1})
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("%s, %s", mode == 0 ? "rating" : "design", processes[i])
+                    << mode << sides[i][0] << sides[i][1];
+    }
+
+    void untouchedProjectRaisesTheSameMessagesInAnyUnits()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        TWindow w;
+        w.NewProject(mode);
+        TMainForm& f = *w.Form;
+        rating::SetProcess(f, airSide, tubeSide);
+        // The errors-and-warnings dialog is read and closed as it opens.
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [this] {
+            if (auto* dialog = qobject_cast<TErrorDlg*>(QApplication::activeModalWidget())) {
+                Messages << dialog->Msg->Lines();
+                dialog->OKBtn->click();
+            }
+        });
+        watcher.start(5);
+        auto run = [&] {
+            // The fields whose range follows the tube pitch have been visited.
+            f.HWavyLengthEnter();
+            f.SWavyLengthEnter();
+            f.CLouverPitchEnter();
+            Messages.clear();
+            if (mode == 0)
+                f.RunCmd->trigger();
+            else
+                f.CheckAllInputs();
+            // The live range warnings of the inputs, refreshed as the window is idle.
+            f.FState = 6;
+            f.CheckWarnings();
+            return Messages + f.Warnings->Lines();
+        };
+        // A message quotes its limits in the input units; its number and every
+        // other word are the same whatever the units.
+        auto numbers = [](const QStringList& messages) {
+            QStringList heads;
+            for (const QString& m : messages)
+                heads << m.section(']', 0, 0);
+            return heads;
+        };
+        QMap<QString, QStringList> first;
+        first["SI"] = run();
+        const char* passes[] = {"English", "SI", "English", "English", "SI", "English", "SI"};
+        for (const char* units : passes) {
+            RunUnits(f, [units](TUnitsDlg& d) {
+                if (QString(units) == "SI")
+                    d.SIBtnClick();
+                else
+                    d.EnglishBtnClick();
+            });
+            const QStringList messages = run();
+            if (!first.contains(units))
+                first[units] = messages;
+            QCOMPARE(messages.join('\n'), first[units].join('\n'));
+            QCOMPARE(numbers(messages), numbers(first["SI"]));
+        }
+    }
 
     void init() { Messages.clear(); }
 
