@@ -19,7 +19,6 @@
 #include "widgets/conventions.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -626,8 +625,8 @@ bool BoreExists(TMainForm& form)
                       + Num(FromBase(minimumBore, ufTubeDia)) + unit + '.');
 }
 
-// The fin thickness against the fin pitch of the densest fins (fins per metre
-// in the base unit): fins as thick as their pitch leave no air passage.
+// The fin thickness against the fin pitch (fins per metre in the base unit):
+// fins as thick as their pitch leave no air passage.
 bool FinGapExists(TMainForm& form, QWidget* thicknessField, double finsPerMetre)
 {
     if (!(finsPerMetre > 0))
@@ -642,25 +641,6 @@ bool FinGapExists(TMainForm& form, QWidget* thicknessField, double finsPerMetre)
                       + form.FieldTitle(thicknessField) + QStringLiteral(" of ") + Num(thickness.Shown) + unit
                       + QStringLiteral(" is not less than the fin pitch of ") + Num(FromBase(pitch, ufFinDim))
                       + unit + QStringLiteral(", which leaves no room for the air between the fins."));
-}
-
-// The fin density of the rating, or the densest one ticked for a design
-// (fins per metre; 0 when none is ticked).
-double DensestFins(TMainForm& form, bool design)
-{
-    if (!design)
-        return ReadIn(form, form.FinPerInch, ufFinPer).Base;
-    double densest = 0;
-    for (int item = 0; item < form.FinPerList->count(); ++item) {
-        if (!form.FinPerList->Checked(item))
-            continue;
-        try {
-            densest = std::max(densest, ToBase(StrToFloat(form.FinPerList->Items().at(item)), ufFinPer));
-        } catch (const EConvertError&) {
-            // an empty item offers no density
-        }
-    }
-    return densest;
 }
 
 } // namespace
@@ -730,7 +710,8 @@ bool TMainForm::CheckAllInputs()
     also([this] { return BoreExists(*this); });
 
     // Fin data: the fin sheet of the fin type (in a design, of every fin type
-    // ticked), then the fin thickness, and the fins against their pitch.
+    // ticked), then the fin thickness, and in a rating the fins against their
+    // pitch (the densities a design offers all leave more than the thickest fin).
     const QList<QList<std::pair<QWidget*, TCheck>>> sheets = {
         {},
         {{HWavyHeight, &TMainForm::HWavyHeightExit}, {HWavyLength, &TMainForm::HWavyHeightExit}},
@@ -750,7 +731,8 @@ bool TMainForm::CheckAllInputs()
                 add(field, check);
     QWidget* finThk = design ? static_cast<QWidget*>(DesFinThk) : FinThk;
     add(finThk, &TMainForm::FinThkExit);
-    also([this, finThk, design] { return FinGapExists(*this, finThk, DensestFins(*this, design)); });
+    if (!design)
+        also([this] { return FinGapExists(*this, FinThk, ReadIn(*this, FinPerInch, ufFinPer).Base); });
 
     // Design criteria.
     if (design) {
