@@ -130,12 +130,14 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("airSide");
         QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("created"); // the units the project is made in
         const char* processes[] = {"chilled water", "DX evaporator", "hot water", "steam", "condenser"};
         const int sides[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}};
-        for (int mode : {0, 1})
-            for (int i = 0; i < 5; ++i)
-                QTest::addRow("%s, %s", mode == 0 ? "rating" : "design", processes[i])
-                    << mode << sides[i][0] << sides[i][1];
+        for (const char* created : {"SI", "English"})
+            for (int mode : {0, 1})
+                for (int i = 0; i < 5; ++i)
+                    QTest::addRow("%s, %s, made in %s", mode == 0 ? "rating" : "design", processes[i], created)
+                        << mode << sides[i][0] << sides[i][1] << QString(created);
     }
 
     void untouchedProjectRaisesTheSameMessagesInAnyUnits()
@@ -143,9 +145,19 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, airSide);
         QFETCH(int, tubeSide);
+        QFETCH(QString, created);
         TWindow w;
-        w.NewProject(mode);
         TMainForm& f = *w.Form;
+        auto switchTo = [&](const QString& units) {
+            RunUnits(f, [units](TUnitsDlg& d) {
+                if (units == "SI")
+                    d.SIBtnClick();
+                else
+                    d.EnglishBtnClick();
+            });
+        };
+        switchTo(created);
+        w.NewProject(mode);
         rating::SetProcess(f, airSide, tubeSide);
         // The errors-and-warnings dialog is read and closed as it opens.
         QTimer watcher;
@@ -180,21 +192,62 @@ private slots:
             return heads;
         };
         QMap<QString, QStringList> first;
-        first["SI"] = run();
+        first[created] = run();
         const char* passes[] = {"English", "SI", "English", "English", "SI", "English", "SI"};
         for (const char* units : passes) {
-            RunUnits(f, [units](TUnitsDlg& d) {
-                if (QString(units) == "SI")
-                    d.SIBtnClick();
-                else
-                    d.EnglishBtnClick();
-            });
+            switchTo(units);
             const QStringList messages = run();
             if (!first.contains(units))
                 first[units] = messages;
             QCOMPARE(messages.join('\n'), first[units].join('\n'));
-            QCOMPARE(numbers(messages), numbers(first["SI"]));
+            QCOMPARE(numbers(messages), numbers(first[created]));
         }
+    }
+
+    // The coil an untouched project describes to the engine is the same, bit
+    // for bit, however often its units change: a text rounded for the display
+    // stands for the value it was written from. Made in English units, its air
+    // and coil are those of the SI project, but for the fin density, whose
+    // default is a whole number of fins per inch.
+    void untouchedProjectDescribesTheSameCoilInAnyUnits()
+    {
+        auto bytes = [](const auto& record) {
+            return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+        };
+        auto records = [&](TMainForm& f) {
+            ClearCalcRecords();
+            f.FormToCalcRecords();
+            return bytes(FluidRec) + bytes(AirRec) + bytes(CoilRec);
+        };
+        auto airAndCoil = [&](TMainForm& f) {
+            records(f);
+            CoilRec.FinsPerInch = 0;
+            return bytes(AirRec) + bytes(CoilRec);
+        };
+        auto switchTo = [this](TMainForm& f, const QString& units) {
+            RunUnits(f, [units](TUnitsDlg& d) {
+                if (units == "SI")
+                    d.SIBtnClick();
+                else
+                    d.EnglishBtnClick();
+            });
+        };
+        QByteArray siAirAndCoil;
+        for (const QString created : {"SI", "English"}) {
+            TWindow w;
+            TMainForm& f = *w.Form;
+            switchTo(f, created);
+            w.NewProject(0);
+            if (created == "SI")
+                siAirAndCoil = airAndCoil(f);
+            QVERIFY2(airAndCoil(f) == siAirAndCoil, qPrintable("made in " + created));
+            const QByteArray made = records(f);
+            for (const QString units : {"English", "SI", "English", "SI", "English"}) {
+                switchTo(f, units);
+                QVERIFY2(records(f) == made, qPrintable("made in " + created + ", now in " + units));
+            }
+        }
+        QVERIFY(Messages.isEmpty());
     }
 
     void init() { Messages.clear(); }
