@@ -19,8 +19,6 @@
 namespace {
 
 using LD = long double;
-using inputunits::ToBase;
-using inputunits::ToCelsius;
 
 constexpr LD Pi = 3.141592653589793238462643383279502884L;
 // Cubic feet per minute in one cubic metre per hour.
@@ -28,11 +26,6 @@ constexpr LD CfmPerM3h = 0.58857459L;
 // Metres in one inch.
 constexpr LD MetresPerInch = 0.0254L;
 
-// A small length (tube, pitch, header or fin dimension, in mm) into metres.
-double InMetres(double shown, int slot)
-{
-    return static_cast<double>(static_cast<LD>(shown) * InFactors[slot] / 1000.0L);
-}
 
 // How a control is known to the user: its caption, then the page and the group
 // it sits on, as in "Entering dry bulb" (Process Data, Air Side).
@@ -104,11 +97,56 @@ double NumberIn(const TMainForm& form, const QLineEdit* edit)
     }
 }
 
+// The value of an input in the base unit of its quantity (degC for a
+// temperature): the value kept behind a text the program wrote, else the text
+// (a numeric edit box through its Value) times the input factor.
+double BaseOf(const TMainForm& form, const TNumEdit* edit, int slot)
+{
+    double base = 0;
+    if (inputunits::KeptBase(edit, slot, base))
+        return base;
+    return inputunits::BaseFromShown(ValueOf(form, edit), slot);
+}
+
+double BaseOf(const TMainForm& form, const QComboBox* combo, int slot)
+{
+    double base = 0;
+    if (inputunits::KeptBase(combo, slot, base))
+        return base;
+    return inputunits::BaseFromShown(NumberIn(form, combo), slot);
+}
+
+// An edit box read through its text, where empty text is an error too.
+double TextBaseOf(const TMainForm& form, const QLineEdit* edit, int slot)
+{
+    double base = 0;
+    if (inputunits::KeptBase(edit, slot, base))
+        return base;
+    return inputunits::BaseFromShown(NumberIn(form, edit), slot);
+}
+
+double CelsiusOf(const TMainForm& form, const TNumEdit* edit)
+{
+    return BaseOf(form, edit, inputunits::TemperatureSlot);
+}
+
+// A small length (tube, pitch, header or fin dimension, base mm) in metres.
+template <class TBox>
+double MetresOf(const TMainForm& form, const TBox* box, int slot)
+{
+    return static_cast<double>(static_cast<LD>(BaseOf(form, box, slot)) / 1000.0L);
+}
+
 } // namespace
 
 void TMainForm::RaiseNotANumber(const QWidget* control, const QString& text) const
 {
     NotANumber(*this, control, text);
+}
+
+QString TMainForm::FieldTitle(const QWidget* control) const
+{
+    return ::FieldTitle(*this, control);
 }
 
 void TMainForm::FormToCalcRecords()
@@ -121,20 +159,20 @@ void TMainForm::FormToCalcRecords()
     // indices 4..7 in the order of their list.
     auto refrigerant = [&] {
         FluidRec.FluidIndex = Refrigerant->currentIndex() + 4;
-        FluidRec.InletTemp = ToCelsius(ValueOf(form, TRefrigerant));
-        FluidRec.MassFlow = ToBase(ValueOf(form, RefrigerantFlowRate), ufMassFlow);
+        FluidRec.InletTemp = CelsiusOf(form, TRefrigerant);
+        FluidRec.MassFlow = BaseOf(form, RefrigerantFlowRate, ufMassFlow);
     };
     switch (TubeSideProcess->ItemIndex()) {
     case 0:
         FluidRec.FluidIndex = 1;
-        FluidRec.InletTemp = ToCelsius(ValueOf(form, TWater));
-        FluidRec.MassFlow = ToBase(ValueOf(form, WaterFlowRate), ufMassFlow);
+        FluidRec.InletTemp = CelsiusOf(form, TWater);
+        FluidRec.MassFlow = BaseOf(form, WaterFlowRate, ufMassFlow);
         break;
     case 1:
         if (HeatingMode == 1) {
             FluidRec.FluidIndex = 3;
-            FluidRec.InletTemp = ToCelsius(ValueOf(form, TSteam));
-            FluidRec.MassFlow = ToBase(ValueOf(form, SteamFlowRate), ufMassFlow);
+            FluidRec.InletTemp = CelsiusOf(form, TSteam);
+            FluidRec.MassFlow = BaseOf(form, SteamFlowRate, ufMassFlow);
         } else {
             refrigerant();
         }
@@ -153,35 +191,33 @@ void TMainForm::FormToCalcRecords()
     FluidRec.InletQuality = evaporator ? ValueOf(form, InletQuality) / 100 : 0.0;
 
     // Air side. The engine takes the air flow in cubic feet per minute.
-    AirRec.VolumeFlowCfm =
-        static_cast<double>(static_cast<LD>(ValueOf(form, AirFlowRate)) * InFactors[ufVolumeFlow] * CfmPerM3h);
-    AirRec.InletDryBulb = ToCelsius(ValueOf(form, TDryAir));
-    AirRec.InletWetBulb = ToCelsius(ValueOf(form, TWetAir));
-    AirRec.Altitude = ToBase(ValueOf(form, Altitude), ufAltitude);
+    AirRec.VolumeFlowCfm = static_cast<double>(static_cast<LD>(BaseOf(form, AirFlowRate, ufVolumeFlow)) * CfmPerM3h);
+    AirRec.InletDryBulb = CelsiusOf(form, TDryAir);
+    AirRec.InletWetBulb = CelsiusOf(form, TWetAir);
+    AirRec.Altitude = BaseOf(form, Altitude, ufAltitude);
     SetAltitude(AirRec.Altitude);
 
     // Inlet pressure of steam and refrigerants; water has none.
     if (FluidKind == 1)
-        FluidRec.InletPressure = ToBase(ValueOf(form, PSteam), ufPressure);
+        FluidRec.InletPressure = BaseOf(form, PSteam, ufPressure);
     else if (FluidKind == 2)
-        FluidRec.InletPressure = ToBase(ValueOf(form, PRefrigerant), ufPressure);
+        FluidRec.InletPressure = BaseOf(form, PRefrigerant, ufPressure);
 
     // Bundle.
     CoilRec.Rows = RowNumber->currentIndex() + 1;
-    CoilRec.TubeLength = ToBase(ValueOf(form, LCoil), ufLength);
-    CoilRec.TransPitch = InMetres(ValueOf(form, TubePt), ufTubePitch);
-    CoilRec.LongPitch = InMetres(ValueOf(form, TubePl), ufTubePitch);
+    CoilRec.TubeLength = BaseOf(form, LCoil, ufLength);
+    CoilRec.TransPitch = MetresOf(form, TubePt, ufTubePitch);
+    CoilRec.LongPitch = MetresOf(form, TubePl, ufTubePitch);
     CoilRec.Arrangement = TubeArrangement->currentIndex() + 1;
-    CoilRec.FinsPerInch =
-        static_cast<double>(static_cast<LD>(NumberIn(form, FinPerInch)) * InFactors[ufFinPer] * MetresPerInch);
+    CoilRec.FinsPerInch = static_cast<double>(static_cast<LD>(BaseOf(form, FinPerInch, ufFinPer)) * MetresPerInch);
 
     // Tube sizes: taken as typed after expansion; before expansion the outer
     // diameter D (mm) grows to 1.0568 D^0.996354 and the wall thins to 0.95 of itself.
     const bool expanded = TubeExpansion->currentIndex() == 1;
-    const LD diameterMm = static_cast<LD>(NumberIn(form, TubeDia)) * InFactors[ufTubeDia];
+    const LD diameterMm = BaseOf(form, TubeDia, ufTubeDia);
     CoilRec.TubeOD = static_cast<double>(
         (expanded ? diameterMm : 1.0568L * std::pow(diameterMm, 0.996354L)) / 1000.0L);
-    const LD wallMm = static_cast<LD>(NumberIn(form, TubeThk)) * InFactors[ufTubeThk];
+    const LD wallMm = BaseOf(form, TubeThk, ufTubeThk);
     CoilRec.TubeThk = static_cast<double>((expanded ? wallMm : 0.95L * wallMm) / 1000.0L);
 
     // The fin type of a design case is set by its caller.
@@ -192,8 +228,8 @@ void TMainForm::FormToCalcRecords()
     }
 
     CoilRec.TubesInFace = rating ? ValueOf(form, TubeInFace) : ValueOf(form, DesTubeInFace);
-    CoilRec.InletHeaderDia = InMetres(ValueOf(form, InletDia), ufNozzle);
-    CoilRec.OutletHeaderDia = InMetres(ValueOf(form, OutletDia), ufNozzle);
+    CoilRec.InletHeaderDia = MetresOf(form, InletDia, ufNozzle);
+    CoilRec.OutletHeaderDia = MetresOf(form, OutletDia, ufNozzle);
 
     // Tubes in face per circuit: by the circuiting's ratio, or the tubes in face
     // over the user's number of circuits.
@@ -204,20 +240,21 @@ void TMainForm::FormToCalcRecords()
         CoilRec.FaceTubesPerCircuit = CircuitRatios[static_cast<std::size_t>(circuiting)];
 
     // Fin thickness and material from the page of the project's mode.
-    CoilRec.FinThk = InMetres(rating ? NumberIn(form, FinThk) : NumberIn(form, DesFinThk), ufFinDim);
+    CoilRec.FinThk = MetresOf(form, rating ? FinThk : DesFinThk, ufFinDim);
     CoilRec.FinMaterial = static_cast<uint16_t>((rating ? FinMaterial : DesFinMaterial)->currentIndex() + 1);
 
     // Tube inside; the microfin data are copied for smooth tubes too.
     CoilRec.InsideTech = TubeInsideTech->currentIndex();
     CoilRec.TubeMaterial = static_cast<uint16_t>(TubeMaterial->currentIndex() + 1);
     CoilRec.MicrofinNo = NumberIn(form, MicrofinNo);
-    CoilRec.MicrofinHeight = InMetres(NumberIn(form, MicrofinHeight), ufFinDim);
+    CoilRec.MicrofinHeight =
+        static_cast<double>(static_cast<LD>(TextBaseOf(form, MicrofinHeight, ufFinDim)) / 1000.0L);
     CoilRec.MicrofinTwistAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinTwistAngle)) * Pi / 180);
     CoilRec.MicrofinAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinAngle)) * Pi / 180);
     CoilRec.MicrofinTipWidth = 0;
 
     // Dimensions of the fin type now in the record.
-    auto finDim = [&](const TNumEdit* edit) { return InMetres(ValueOf(form, edit), ufFinDim); };
+    auto finDim = [&](const TNumEdit* edit) { return MetresOf(form, edit, ufFinDim); };
     switch (static_cast<int>(CoilRec.FinType)) {
     case 2: // herringbone wavy
         CoilRec.WaveLength = finDim(HWavyLength);

@@ -55,13 +55,16 @@ void FocusField(TMainForm& form, QWidget* field)
         field->setFocus(Qt::OtherFocusReason);
 }
 
-// The number in a field; a text that is not a number (an empty editable list
-// included) is reported naming the field, which gets the focus.
+// The number in a field as shown; a text that is not a number (an empty field
+// included) is reported naming the field, which gets the focus. No other field
+// changes because of it.
 double Read(TMainForm& form, QWidget* field)
 {
     auto* combo = qobject_cast<QComboBox*>(field);
     const QString text = combo ? combo->currentText() : static_cast<QLineEdit*>(field)->text();
     try {
+        if (text.trimmed().isEmpty())
+            throw EConvertError("empty");
         if (auto* edit = qobject_cast<TNumEdit*>(field))
             return edit->Value();
         return StrToFloat(text);
@@ -76,9 +79,40 @@ double Read(TMainForm& form, QWidget* field)
     }
 }
 
-double ReadCelsius(TMainForm& form, QWidget* field)
+// A field's number as shown and in the base unit of its quantity (slot, or
+// TemperatureSlot for degC): a text the program wrote stands for the value it
+// was written from; a typed text is taken as it stands.
+struct TReading {
+    double Shown;
+    double Base;
+};
+
+TReading ReadIn(TMainForm& form, QWidget* field, int slot)
 {
-    return ToCelsius(Read(form, field));
+    double base = 0;
+    if (KeptBase(field, slot, base))
+        return {ShownFromBase(base, slot), base};
+    const double shown = Read(form, field);
+    return {shown, BaseFromShown(shown, slot)};
+}
+
+// A limit (base unit) as its message shows it, in the input unit.
+double AsQuoted(double baseLimit, int slot)
+{
+    return StrToFloat(Num(ShownFromBase(baseLimit, slot)));
+}
+
+// A value breaks a limit that its message quotes only when it lies beyond both
+// the limit and the limit as quoted: the value the message names is allowed,
+// and so is a value kept behind an untouched field, whatever the unit shown.
+bool Below(const TReading& value, double baseLimit, int slot)
+{
+    return value.Base < baseLimit && value.Shown < AsQuoted(baseLimit, slot);
+}
+
+bool Above(const TReading& value, double baseLimit, int slot)
+{
+    return value.Base > baseLimit && value.Shown > AsQuoted(baseLimit, slot);
 }
 
 // A check's body; false when it stopped at a field that is not a number.
@@ -156,19 +190,19 @@ int FinDimRange(const TMainForm& form, const QObject* field)
 bool TMainForm::TWetAirExit(QObject*)
 {
     return Checked([this] {
-        const double tdb = ReadCelsius(*this, TDryAir);
-        const double twb = ReadCelsius(*this, TWetAir);
+        const double tdb = ReadIn(*this, TDryAir, TemperatureSlot).Base;
+        const TReading twb = ReadIn(*this, TWetAir, TemperatureSlot);
         const double lo = -0.0043 * tdb * tdb + 0.7 * tdb - 6;
         const double hi = 0.949614 * tdb - 1.4893221;
         const QString unit = InUnitName(ufTemperature);
         bool passed = true;
-        if (twb < lo) {
+        if (Below(twb, lo, TemperatureSlot)) {
             SetNumberText(TWetAir, Num(FromCelsius(lo + 0.001)));
             passed = Refuse(*this, TWetAir,
                             QStringLiteral("[Error 501] Minimum value for entering air wet-bulb temperature is ")
                                 + Num(FromCelsius(lo)) + unit);
         }
-        if (twb > hi) {
+        if (Above(twb, hi, TemperatureSlot)) {
             SetNumberText(TWetAir, Num(FromCelsius(hi - 0.001)));
             passed = Refuse(*this, TWetAir,
                             QStringLiteral("[Error 502] Maximum value for entering air wet temperature is ")
@@ -278,7 +312,8 @@ bool TMainForm::PvRefrigerantExit(QObject* sender)
 {
     auto* field = static_cast<QWidget*>(sender);
     return Checked([this, field] {
-        const double p = ToBase(Read(*this, PRefrigerant), ufPressure);
+        const TReading pressure = ReadIn(*this, PRefrigerant, ufPressure);
+        const double p = pressure.Base;
         TFluidRec refrigerant{};
         refrigerant.FluidIndex = Refrigerant->currentIndex() + 4;
         const bool blend = refrigerant.FluidIndex == 5 || refrigerant.FluidIndex == 7;
@@ -291,9 +326,9 @@ bool TMainForm::PvRefrigerantExit(QObject* sender)
         const double lo = heating ? 20 : -1.1;
         const double hi = heating ? 45 : 12.8;
         // The pressures quoted: a blend's dew-point pressure at the bound.
-        auto pressureAt = [&](double t) {
-            return Num(FromBase(blend ? RefPdew(refrigerant, t) : RefPsat(refrigerant, t), ufPressure)) + ' '
-                + InUnitName(ufPressure);
+        auto pressureAt = [&](double t) { return blend ? RefPdew(refrigerant, t) : RefPsat(refrigerant, t); };
+        auto quoted = [&](double t) {
+            return Num(FromBase(pressureAt(t), ufPressure)) + ' ' + InUnitName(ufPressure);
         };
         // The fits of the saturation temperature bend back at high pressures
         // (R-134a above 1.5 MPa, the blends above 2.8 to 3.6 MPa), where they
@@ -303,16 +338,21 @@ bool TMainForm::PvRefrigerantExit(QObject* sender)
                               : heating ? RefPdew(refrigerant, hi + 1)
                                         : RefPbubble(refrigerant, hi + 1);
         const bool tooHigh = p > beyond;
-        if (!tooHigh && tsat < lo)
+        // The saturation temperature and the quoted pressure come from fits that
+        // are not exact inverses of each other (and from the two curves of a
+        // blend when it evaporates): a pressure is refused only when it also
+        // lies beyond the pressure the message quotes, so that the message
+        // never calls the refused pressure allowed.
+        if (!tooHigh && tsat < lo && Below(pressure, pressureAt(lo), ufPressure))
             return Refuse(*this, field,
                           QStringLiteral("[Error 402] The saturation temperature of refrigerant is very low. "
                                          "minimum expected pressure is ")
-                              + pressureAt(lo));
-        if (tooHigh || tsat > hi)
+                              + quoted(lo));
+        if ((tooHigh || tsat > hi) && Above(pressure, pressureAt(hi), ufPressure))
             return Refuse(*this, field,
                           QStringLiteral("[Error 403] The saturation temperature of refrigerant is very high. "
                                          "maximum expected pressure is ")
-                              + pressureAt(hi));
+                              + quoted(hi));
         return true;
     });
 }
@@ -335,7 +375,7 @@ bool TMainForm::InletQualityExit(QObject*)
 bool TMainForm::LCoilExit(QObject*)
 {
     return Checked([this] {
-        const double length = ToBase(Read(*this, LCoil), ufLength);
+        const double length = ReadIn(*this, LCoil, ufLength).Base;
         const QString message = QStringLiteral(
             "[Error 404] Coil length is out of range,valid range is 10-490 in (0.25-12.5 m)");
         if (length < 0.25)
@@ -352,14 +392,14 @@ bool TMainForm::TubePtExit(QObject* sender)
 {
     auto* field = static_cast<QWidget*>(sender);
     return Checked([this, field] {
-        const double diameter = ToBase(Read(*this, TubeDia), ufTubeDia);
+        const double diameter = ReadIn(*this, TubeDia, ufTubeDia).Base;
         bool passed = true;
-        if (ToBase(Read(*this, field), ufTubePitch) < 1.5 * diameter)
+        if (ReadIn(*this, field, ufTubePitch).Base < 1.5 * diameter)
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 405] The ratio of tube pitch to tube diameter can not be less "
                                            "then 1.5"),
                             Num(FromBase(1.5 * diameter + 0.1, ufTubePitch)));
-        if (ToBase(Read(*this, field), ufTubePitch) > 3.5 * diameter)
+        if (ReadIn(*this, field, ufTubePitch).Base > 3.5 * diameter)
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 406] The ratio of tube pitch to tube diameter can not be "
                                            "larger then 3.5"),
@@ -408,15 +448,15 @@ bool TMainForm::HWavyHeightExit(QObject* sender)
         const int range = FinDimRange(*this, field);
         const double lo = (range / 1000) / 10.0;
         const double hi = (range % 1000) / 10.0;
-        const double value = ToBase(Read(*this, field), ufFinDim);
+        const TReading value = ReadIn(*this, field, ufFinDim);
         const QString unit = ' ' + InUnitName(ufFinDim);
         bool passed = true;
-        if (value < lo)
+        if (Below(value, lo, ufFinDim))
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 504] The minimum value for this dimension is ")
                                 + Num(FromBase(lo, ufFinDim)) + unit,
                             Num(FromBase(lo, ufFinDim)));
-        if (value > hi)
+        if (Above(value, hi, ufFinDim))
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 505] The maximum value for this dimension is ")
                                 + Num(FromBase(hi, ufFinDim)) + unit,
@@ -479,14 +519,14 @@ bool TMainForm::FinThkExit(QObject* sender)
 {
     auto* field = static_cast<QWidget*>(sender);
     return Checked([this, field] {
-        const double thickness = ToBase(Read(*this, field), ufFinDim);
+        const TReading thickness = ReadIn(*this, field, ufFinDim);
         const QString unit = ' ' + InUnitName(ufFinDim);
         bool passed = true;
-        if (thickness < 0)
+        if (Below(thickness, 0, ufFinDim))
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 508] The minimum value for this dimension is ") + Num(0) + unit,
                             Num(0));
-        if (thickness > 1.0)
+        if (Above(thickness, 1.0, ufFinDim))
             passed = Refuse(*this, field,
                             QStringLiteral("[Error 509] The maximum value for this dimension is ")
                                 + Num(FromBase(1.0, ufFinDim)) + unit,
@@ -527,11 +567,18 @@ bool TMainForm::FluidAllowPDExit(QObject*)
 // ---- Keys and changes ------------------------------------------------------------------
 
 // The key filter of the editable lists that take numbers, the numeric edit box's
-// rules on the list's whole text.
+// rules on the text the key edits: the list's text without the part selected,
+// which the key replaces (so that a number typed over the whole text keeps its
+// point).
 bool TMainForm::TubeDiaKeyPress(QObject* sender, QChar key)
 {
     auto* combo = qobject_cast<QComboBox*>(sender);
-    return TNumEdit::NumKeyFilter(combo ? combo->currentText() : QString(), key);
+    if (!combo)
+        return TNumEdit::NumKeyFilter(QString(), key);
+    QString text = combo->currentText();
+    if (const QLineEdit* edit = combo->lineEdit(); edit && edit->hasSelectedText())
+        text.remove(edit->selectionStart(), edit->selectedText().size());
+    return TNumEdit::NumKeyFilter(text, key);
 }
 
 void TMainForm::TRefrigerantChange()
@@ -541,13 +588,81 @@ void TMainForm::TRefrigerantChange()
     UpdateSummaryLine();
 }
 
+// ---- A coil that can exist -------------------------------------------------------------
+//
+// Inputs that pass their own checks may still describe no real coil. The run
+// refuses them, naming the field, before anything is rated.
+
+namespace {
+
+// A tube-side flow of zero: nothing flows through the tubes.
+bool FlowExists(TMainForm& form, QWidget* flow)
+{
+    if (ReadIn(form, flow, ufMassFlow).Base != 0)
+        return true;
+    return Refuse(form, flow, QStringLiteral("[Error 411] Flow rate can not be zero: ") + form.FieldTitle(flow)
+                                  + QStringLiteral(" is 0 ") + InUnitName(ufMassFlow) + '.');
+}
+
+// The tube wall against the tube diameter (both as typed): the bore left, the
+// diameter less twice the wall, is at least 1 mm; a wall at or past half the
+// diameter leaves none.
+bool BoreExists(TMainForm& form)
+{
+    constexpr double minimumBore = 1.0; // mm
+    const double diameter = ReadIn(form, form.TubeDia, ufTubeDia).Base;
+    const TReading wall = ReadIn(form, form.TubeThk, ufTubeThk);
+    const double bore = diameter - 2 * wall.Base;
+    if (bore >= minimumBore)
+        return true;
+    const QString unit = ' ' + InUnitName(ufTubeDia);
+    return Refuse(form, form.TubeThk,
+                  QStringLiteral("[Error 412] The tube wall is too thick for the tube diameter: ")
+                      + form.FieldTitle(form.TubeThk) + QStringLiteral(" of ") + Num(wall.Shown) + ' '
+                      + InUnitName(ufTubeThk) + QStringLiteral(" on a diameter of ")
+                      + Num(FromBase(diameter, ufTubeDia)) + unit + QStringLiteral(" leaves a bore of ")
+                      + Num(FromBase(bore, ufTubeDia)) + unit + QStringLiteral(". The bore must be at least ")
+                      + Num(FromBase(minimumBore, ufTubeDia)) + unit + '.');
+}
+
+// The fin thickness against the fin pitch (fins per metre in the base unit):
+// fins as thick as their pitch leave no air passage.
+bool FinGapExists(TMainForm& form, QWidget* thicknessField, double finsPerMetre)
+{
+    if (!(finsPerMetre > 0))
+        return true;
+    const TReading thickness = ReadIn(form, thicknessField, ufFinDim);
+    const double pitch = 1000 / finsPerMetre; // mm
+    if (thickness.Base < pitch)
+        return true;
+    const QString unit = ' ' + InUnitName(ufFinDim);
+    return Refuse(form, thicknessField,
+                  QStringLiteral("[Error 510] The fins are as thick as their pitch: ")
+                      + form.FieldTitle(thicknessField) + QStringLiteral(" of ") + Num(thickness.Shown) + unit
+                      + QStringLiteral(" is not less than the fin pitch of ") + Num(FromBase(pitch, ufFinDim))
+                      + unit + QStringLiteral(", which leaves no room for the air between the fins."));
+}
+
+} // namespace
+
 // ---- Every shown input before a run --------------------------------------------------------
 
 bool TMainForm::CheckAllInputs()
 {
     using TCheck = bool (TMainForm::*)(QObject*);
-    QList<std::pair<QWidget*, TCheck>> checks;
-    auto add = [&checks](QWidget* field, TCheck check) { checks.append({field, check}); };
+    QList<std::function<bool()>> checks;
+    auto add = [this, &checks](QWidget* field, TCheck check) {
+        checks.append([this, field, check] { return (this->*check)(field); });
+    };
+    auto also = [this, &checks](const std::function<bool()>& check) {
+        checks.append([check] { return Checked(check); });
+    };
+    // A field that no check reads is still a number.
+    auto present = [this, also](QWidget* field) { also([this, field] {
+            Read(*this, field);
+            return true;
+        }); };
+    auto flowExists = [this, also](QWidget* flow) { also([this, flow] { return FlowExists(*this, flow); }); };
 
     // Process data: the air side, then the tube-side group of the process.
     add(TDryAir, &TMainForm::TDryAirExit);
@@ -558,20 +673,24 @@ bool TMainForm::CheckAllInputs()
     if (FluidKind == 0) {
         add(TWater, &TMainForm::TWaterExit);
         add(WaterFlowRate, &TMainForm::WaterFlowRateExit);
+        flowExists(WaterFlowRate);
     } else if (FluidKind == 1) {
         add(TSteam, &TMainForm::TSteamExit);
         add(SteamFlowRate, &TMainForm::SteamFlowRateExit);
+        flowExists(SteamFlowRate);
         add(PSteam, &TMainForm::PSteamExit);
     } else {
         if (!evaporator)
             add(TRefrigerant, &TMainForm::TRefrigerantExit);
         add(RefrigerantFlowRate, &TMainForm::AirFlowRateExit);
+        flowExists(RefrigerantFlowRate);
         add(PRefrigerant, &TMainForm::PvRefrigerantExit);
         if (evaporator)
             add(InletQuality, &TMainForm::InletQualityExit);
     }
 
-    // Tube data: the bundle of the project's mode, then the pitches.
+    // Tube data: the bundle of the project's mode, the headers, the pitches,
+    // then the tube itself.
     const bool design = IsDesignProject();
     constexpr int userDefined = 8;
     if (!design) {
@@ -584,11 +703,15 @@ bool TMainForm::CheckAllInputs()
         if (CircutingList->Checked(userDefined))
             add(DesUserCircuting, &TMainForm::DesUserCircutingExit);
     }
+    present(InletDia);
+    present(OutletDia);
     add(TubePt, &TMainForm::TubePtExit);
     add(TubePl, &TMainForm::TubePlExit);
+    also([this] { return BoreExists(*this); });
 
     // Fin data: the fin sheet of the fin type (in a design, of every fin type
-    // ticked), then the fin thickness.
+    // ticked), then the fin thickness, and in a rating the fins against their
+    // pitch (the densities a design offers all leave more than the thickest fin).
     const QList<QList<std::pair<QWidget*, TCheck>>> sheets = {
         {},
         {{HWavyHeight, &TMainForm::HWavyHeightExit}, {HWavyLength, &TMainForm::HWavyHeightExit}},
@@ -604,8 +727,12 @@ bool TMainForm::CheckAllInputs()
     };
     for (int type = 0; type < sheets.size(); ++type)
         if (design ? FinTypeList->Checked(type) : FinType->currentIndex() == type)
-            checks.append(sheets.at(type));
-    add(design ? DesFinThk : FinThk, &TMainForm::FinThkExit);
+            for (const auto& [field, check] : sheets.at(type))
+                add(field, check);
+    QWidget* finThk = design ? static_cast<QWidget*>(DesFinThk) : FinThk;
+    add(finThk, &TMainForm::FinThkExit);
+    if (!design)
+        also([this] { return FinGapExists(*this, FinThk, ReadIn(*this, FinPerInch, ufFinPer).Base); });
 
     // Design criteria.
     if (design) {
@@ -618,8 +745,8 @@ bool TMainForm::CheckAllInputs()
     const bool revealed = RevealPages;
     RevealPages = true;
     bool passed = true;
-    for (const auto& [field, check] : checks)
-        if (!(this->*check)(field)) {
+    for (const auto& check : checks)
+        if (!check()) {
             passed = false;
             break;
         }

@@ -3,6 +3,8 @@
 // when a fin sheet comes into view or a dimension field receives the focus.
 #include "MainUnit.h"
 
+#include "InputUnits.h"
+
 #include "NumEdit.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -20,11 +22,11 @@ bool Inline(const QComboBox* arrangement)
 }
 
 // The accepted range of a fin dimension, as its exit check reads it from the
-// field's Tag: min x 1000 + max, both in tenths of the shown unit, the bounds
-// being the longitudinal pitch Pl (as shown) divided by lowDivisor and
-// highDivisor. 10 x Pl is formed first, in the precision Pl was read in, so
-// that a typed 25.4 gives 254 tenths exactly. A range too large for the Tag is
-// held at the largest Tag.
+// field's Tag: min x 1000 + max, both in tenths of a millimetre, the bounds
+// being the longitudinal pitch Pl (in mm, whatever unit it is shown in) divided
+// by lowDivisor and highDivisor. 10 x Pl is formed first, in the precision Pl
+// was read in, so that a typed 25.4 mm gives 254 tenths exactly. A range too
+// large for the Tag is held at the largest Tag.
 int PitchRangeTag(double pl, int lowDivisor, int highDivisor)
 {
     const double tenths = 10.0 * pl;
@@ -34,6 +36,18 @@ int PitchRangeTag(double pl, int lowDivisor, int highDivisor)
     if (!(tag >= std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(tag);
+}
+
+// The longitudinal pitch in millimetres: the value kept behind a text the
+// program wrote, else the number shown times the tube-pitch factor (a factor
+// not yet set counts as millimetres).
+double PitchMm(const TNumEdit* pl)
+{
+    double base = 0;
+    if (inputunits::KeptBase(pl, ufTubePitch, base))
+        return base;
+    const double factor = InFactors[ufTubePitch];
+    return factor != 0 ? inputunits::ToBase(pl->Value(), ufTubePitch) : pl->Value();
 }
 
 } // namespace
@@ -76,7 +90,7 @@ void TMainForm::HWavyHeightEnter()
 void TMainForm::HWavyLengthEnter()
 {
     HWavyImage->LoadBitmap(QStringLiteral("HWAVY_XF"));
-    SetTag(HWavyLength, PitchRangeTag(TubePl->Value(), 8, 4));
+    SetTag(HWavyLength, PitchRangeTag(PitchMm(TubePl), 8, 4));
 }
 
 void TMainForm::SWavySheetShow()
@@ -92,7 +106,7 @@ void TMainForm::SWavyHeightEnter()
 void TMainForm::SWavyLengthEnter()
 {
     SWavyImage->LoadBitmap(QStringLiteral("SWAVY_XF"));
-    SetTag(SWavyLength, PitchRangeTag(TubePl->Value(), 8, 4));
+    SetTag(SWavyLength, PitchRangeTag(PitchMm(TubePl), 8, 4));
 }
 
 void TMainForm::LouverSheetShow()
@@ -133,7 +147,7 @@ void TMainForm::CLouverHeightEnter()
 void TMainForm::CLouverPitchEnter()
 {
     CLouverImage->LoadBitmap(QStringLiteral("CLOUVER_XF"));
-    SetTag(CLouverPitch, PitchRangeTag(TubePl->Value(), 4, 2));
+    SetTag(CLouverPitch, PitchRangeTag(PitchMm(TubePl), 4, 2));
 }
 
 void TMainForm::CLouverNoEnter()

@@ -519,6 +519,9 @@ public:
     // Throws EConvertError for a control whose text is not a number, naming the
     // control by its caption and place as the rating run does (MainCalcRecords.cpp).
     [[noreturn]] void RaiseNotANumber(const QWidget* control, const QString& text) const;
+    // How a control is known to the user in messages: its caption in quotes,
+    // then its page and group, as in "Flow rate" (Process Data, Tube Side, Water).
+    QString FieldTitle(const QWidget* control) const;
     // Writes the text of a number into a numeric edit box (running its change
     // handler) or an editable list, whole (the box's length limit is for typing).
     static void SetNumberText(QWidget* box, const QString& text);

@@ -6,11 +6,13 @@
 // Conversions are formed in extended precision: new = old x OldInFactors[F] /
 // InFactors[F]; temperatures new = (old x Old F1 + Old F0 - New F0) / New F1.
 //
-// A box keeps the unrounded value of its last rewrite beside the text it shows:
-// while that text stands, the next rewrite starts from the unrounded value, so
-// that switching the units back and forth gives back the text first typed
-// rather than drifting by the rounding of each display.
+// A box keeps the value of its last rewrite, in the base unit, beside the text
+// it shows: while that text stands, the next rewrite (and every check and run)
+// starts from that value, so that switching the units back and forth gives back
+// the text first typed rather than drifting by the rounding of each display.
 #include "MainUnit.h"
+
+#include "InputUnits.h"
 
 #include "NumEdit.h"
 #include "UnitsUnit.h"
@@ -31,7 +33,7 @@ namespace {
 using LD = long double;
 
 // The quantity of an input: a factor slot, or the temperature (slots 1 and 0).
-constexpr int TemperatureSlot = -1;
+using inputunits::TemperatureSlot;
 
 // What follows the rewrite of an input.
 enum TAfter {
@@ -47,17 +49,6 @@ struct TRewrite {
     TAfter After = afNone;
 };
 
-// The unrounded value of a box's last rewrite and the text it showed.
-const char* const ExactValueProperty = "UnitsExactValue";
-const char* const ExactTextProperty = "UnitsExactText";
-
-QString TextOf(const QWidget* control)
-{
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    return static_cast<const QLineEdit*>(control)->text();
-}
-
 // A factor of the old input units; a slot never filled (the window's first
 // texts, before any units were applied) counts as the base unit.
 LD OldFactor(int slot)
@@ -72,6 +63,22 @@ LD Convert(LD value, int slot)
         return (value * OldFactor(ufTemperature) + OldInFactors[ufTempOffset] - InFactors[ufTempOffset])
                / InFactors[ufTemperature];
     return value * OldFactor(slot) / InFactors[static_cast<std::size_t>(slot)];
+}
+
+// A value in the old input units into the base unit.
+double OldToBase(LD value, int slot)
+{
+    if (slot == TemperatureSlot)
+        return static_cast<double>(value * OldFactor(ufTemperature) + OldInFactors[ufTempOffset]);
+    return static_cast<double>(value * OldFactor(slot));
+}
+
+// A base value into the new input units.
+LD NewFromBase(double base, int slot)
+{
+    if (slot == TemperatureSlot)
+        return (static_cast<LD>(base) - InFactors[ufTempOffset]) / InFactors[ufTemperature];
+    return static_cast<LD>(base) / InFactors[static_cast<std::size_t>(slot)];
 }
 
 // The fin densities offered in the input unit in force.
@@ -166,37 +173,38 @@ void TMainForm::ConvertInputUnits()
     // leaves them all in the old units. A numeric edit box reads as its Value
     // (empty text is 0); a list and the microfin height as their text.
     struct TNew {
-        double Exact;
+        double Base;
         QString Text;
     };
     std::vector<TNew> values;
     values.reserve(std::size(inputs));
     for (const TRewrite& input : inputs) {
-        const QString text = TextOf(input.Control);
-        LD value = 0;
-        if (text == input.Control->property(ExactTextProperty).toString()
-            && input.Control->property(ExactValueProperty).isValid()) {
-            value = input.Control->property(ExactValueProperty).toDouble();
+        double base = 0;
+        LD converted = 0;
+        if (inputunits::KeptBase(input.Control, input.Slot, base, OldInFactors)) {
+            converted = NewFromBase(base, input.Slot);
         } else {
+            const QString text = inputunits::BoxText(input.Control);
+            LD value = 0;
             auto* edit = qobject_cast<TNumEdit*>(input.Control);
             try {
                 value = edit && edit != MicrofinHeight ? edit->Value() : StrToFloat(text);
             } catch (const EConvertError&) {
                 RaiseNotANumber(input.Control, text);
             }
+            converted = Convert(value, input.Slot);
+            base = OldToBase(value, input.Slot);
         }
-        const LD converted = Convert(value, input.Slot);
         const QString shown = input.Whole ? QString::fromStdString(FloatToStr(static_cast<double>(std::rint(converted))))
                                           : QString::fromStdString(FormatValue(static_cast<double>(converted)));
-        values.push_back({static_cast<double>(converted), shown});
+        values.push_back({base, shown});
     }
 
     // Written in order; a box's change handler runs as its text changes.
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
         const TRewrite& input = inputs[i];
         SetNumberText(input.Control, values[i].Text);
-        input.Control->setProperty(ExactValueProperty, values[i].Exact);
-        input.Control->setProperty(ExactTextProperty, TextOf(input.Control));
+        inputunits::KeepBase(input.Control, values[i].Base, input.Slot);
 
         if (input.After == afFinDensityItems) {
             SetComboItems(FinPerInch, FinDensityItems());

@@ -1,5 +1,7 @@
 #include "NewPrjUnit.h"
 
+#include "InputUnits.h"
+
 #include "MainUnit.h"
 #include "NumEdit.h"
 #include "records.h"
@@ -274,10 +276,14 @@ void TNewPrjDlg::OKBtnClick()
     // its change handler.
     for (const TDefault& d : Defaults) {
         const QString text = DefaultText(d);
+        QWidget* box = d.Num ? static_cast<QWidget*>(f->*d.Num) : f->*d.List;
         if (d.Num)
             (f->*d.Num)->setText(text);
         else
             (f->*d.List)->setEditText(text);
+        // A default rounded for the display stands for the default itself.
+        if (d.Kind != dkText)
+            inputunits::KeepBase(box, d.Value, d.Kind == dkTemperature ? inputunits::TemperatureSlot : d.Slot);
     }
     // 4. The fin densities offered in the rating.
     SetComboItems(f->FinPerInch, FinDensityItems());

@@ -67,6 +67,9 @@ QWidget* CreateField(const TField& field, QWidget* parent)
         if (editable) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             SetTypingLimit(combo->lineEdit(), field.MaxLength);
+            // A number is taken as typed: no item is completed into the text
+            // (typing "1" would otherwise give the first item beginning with 1).
+            combo->setCompleter(nullptr);
         }
         combo->addItems(FieldItems(field.Items));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -96,6 +96,10 @@ class ChecksTest : public QObject {
             SetProcess(*Form, 1, 1);
         else if (process == "cd")
             SetProcess(*Form, 1, 2);
+        else if (process == "cd22") {
+            SetProcess(*Form, 1, 2);
+            SetComboIndex(Form->Refrigerant, 0);
+        }
         else if (process == "dx") {
             SetProcess(*Form, 0, 1);
             SetComboIndex(Form->Refrigerant, 3);
@@ -301,6 +305,21 @@ private slots:
             << QStringList{"E: \"Outside diameter\" (Tube Data, Dimension) is empty. Please enter a number and try "
                            "again."}
             << "25.4" << false;
+        // An empty field is named too, whether left or read by another field's
+        // check; the field left is not changed because of it.
+        const QStringList emptyDryBulb{
+            "E: \"Entering dry bulb\" (Process Data, Air Side) is empty. Please enter a number and try again."};
+        QTest::newRow("empty air flow left")
+            << "cw" << "" << "AirFlowRate" << ""
+            << QStringList{"E: \"Air flow rate\" (Process Data, Air Side) is empty. Please enter a number and try "
+                           "again."}
+            << "" << true;
+        QTest::newRow("wet bulb with an empty dry bulb")
+            << "cw" << "TDryAir=" << "TWetAir" << "19.4" << emptyDryBulb << "19.4" << false;
+        QTest::newRow("cooling water with an empty dry bulb")
+            << "cw" << "TDryAir=" << "TWater" << "30" << emptyDryBulb << "30" << false;
+        QTest::newRow("condenser inlet with an empty dry bulb")
+            << "cd" << "TDryAir=" << "TRefrigerant" << "5" << emptyDryBulb << "5" << false;
     }
 
     void leavingAField()
@@ -326,6 +345,68 @@ private slots:
         QCOMPARE(Messages, messages);
         QCOMPARE(TextOf(box), after);
         QCOMPARE(QApplication::focusWidget() == box, focusBack);
+    }
+
+    // A limit check refuses no value that its own message calls allowed: the
+    // limit typed as the message quotes it (rounded for the display, in any
+    // unit) passes; a value beyond the quoted limit is refused.
+    void aLimitTypedAsQuotedPasses_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("process");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: passes
+
+        const QString max502 = "E: [Error 502] Maximum value for entering air wet temperature is 22.251°C";
+        QTest::newRow("wet bulb at the quoted maximum") << false << "cw" << "" << "TWetAir" << "22.251" << "";
+        QTest::newRow("wet bulb past it") << false << "cw" << "" << "TWetAir" << "22.252" << max502;
+        // 1.5 mm shows as 0.05906 in, which is 1.50012 mm.
+        const QString max505 = "E: [Error 505] The maximum value for this dimension is 0.05906 in";
+        QTest::newRow("wave height at the quoted maximum, in")
+            << true << "cw" << "" << "HWavyHeight" << "0.05906" << "";
+        QTest::newRow("wave height past it, in") << true << "cw" << "" << "HWavyHeight" << "0.05907" << max505;
+        // 1.0 mm shows as 0.03937 in, which is 0.99999 mm.
+        const QString min504 = "E: [Error 504] The minimum value for this dimension is 0.03937 in";
+        QTest::newRow("slit width at the quoted minimum, in")
+            << true << "cw" << "" << "SlitWidth" << "0.03937" << "";
+        QTest::newRow("slit width below it, in") << true << "cw" << "" << "SlitWidth" << "0.03936" << min504;
+        // R-22 condensing: the maximum quoted is the pressure at 45 degC,
+        // 1729720 Pa, where the fit of the saturation temperature gives a
+        // little more than 45 degC already below it.
+        const QString quoted = Text(RefPsat(Fluid(4), 45));
+        const QString max403 = "E: [Error 403] The saturation temperature of refrigerant is very high. maximum "
+                               "expected pressure is " + quoted + " Pa";
+        QTest::newRow("condenser pressure under the quoted maximum")
+            << false << "cd22" << "" << "PRefrigerant" << "1729000" << "";
+        QTest::newRow("condenser pressure at the quoted maximum")
+            << false << "cd22" << "" << "PRefrigerant" << quoted << "";
+        QTest::newRow("condenser pressure past it")
+            << false << "cd22" << "" << "PRefrigerant" << Text(RefPsat(Fluid(4), 45) + 1) << max403;
+    }
+
+    void aLimitTypedAsQuotedPasses()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, process);
+        QFETCH(QString, preset);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        if (english) {
+            ApplyEnglishUnits();
+            Form->UpdateUnitLabels();
+        }
+        ChooseProcess(process);
+        if (field.startsWith("Slit")) {
+            SetComboIndex(Form->FinType, 3);
+            Form->FinTypeChange();
+        }
+        Preset(preset);
+        QWidget* box = Field(field);
+        Leave(box, typed);
+        QCOMPARE(Messages.join('|'), message);
     }
 
     // The design page's own fields are checked, not their rating twins.
@@ -448,6 +529,33 @@ private slots:
         // Shortcuts and editing keys still reach the list.
         QTest::keyClick(combo, Qt::Key_Backspace);
         QCOMPARE(combo->currentText(), after.left(after.size() - 1));
+    }
+
+    // Every editable list of the window takes a decimal number as typed over
+    // its whole text: no point dropped, nothing completed from the items.
+    void everyEditableListTakesADecimalNumber()
+    {
+        QList<QComboBox*> lists;
+        for (QComboBox* combo : Form->findChildren<QComboBox*>())
+            if (combo->isEditable())
+                lists << combo;
+        QVERIFY(lists.size() >= 5); // the tube and fin sizes and the fin density at least
+        for (QComboBox* combo : lists) {
+            for (const char* typed : {"0.508", "12.7", ".5", "1", "0.1"}) {
+                Reveal(combo);
+                const QString name = combo->objectName() + " <- " + typed;
+                combo->setFocus(Qt::TabFocusReason);
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo, typed);
+                QCOMPARE(name + ": " + combo->currentText(), name + ": " + typed);
+                // Leaving the list keeps the text, unless its check corrects it.
+                Messages.clear();
+                Form->NextBtn->setFocus(Qt::TabFocusReason);
+                if (Messages.isEmpty())
+                    QCOMPARE(name + ": " + combo->currentText(), name + ": " + typed);
+                Messages.clear();
+            }
+        }
     }
 
     // A change of the refrigerant inlet marks the project changed and rewrites
@@ -600,10 +708,11 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("shown"); // "field=text" after the run
 
+        // An empty field is named; the wet bulb checked against it is left alone.
         QTest::newRow("empty dry bulb with 19.4 wet bulb")
             << "cw" << "TWater=7;TDryAir=;TWetAir=19.4"
-            << "E: [Error 502] Maximum value for entering air wet temperature is -1.489°C"
-            << "TWetAir" << "TWetAir=-1.49";
+            << "E: \"Entering dry bulb\" (Process Data, Air Side) is empty. Please enter a number and try again."
+            << "TDryAir" << "TWetAir=19.4";
         QTest::newRow("wet bulb 25 with dry bulb 20")
             << "cw" << "TWater=7;TDryAir=20;TWetAir=25"
             << "E: [Error 502] Maximum value for entering air wet temperature is 17.503°C" << "TWetAir"
@@ -623,6 +732,50 @@ private slots:
             << "cw" << "TWater=30" << "" << "" << "TWater=24";
         QTest::newRow("steam fields are not looked at for water")
             << "cw" << "TWater=7;PSteam=-5;SteamFlowRate=-1" << "" << "" << "PSteam=-5";
+        // Inputs that describe no real coil: named, and nothing rated.
+        QTest::newRow("no water flow")
+            << "cw" << "TWater=7;WaterFlowRate=0"
+            << "E: [Error 411] Flow rate can not be zero: \"Flow rate\" (Process Data, Tube Side, Water) is 0 "
+               "Kg/s."
+            << "WaterFlowRate" << "WaterFlowRate=0";
+        QTest::newRow("no steam flow")
+            << "st" << "SteamFlowRate=0"
+            << "E: [Error 411] Flow rate can not be zero: \"Flow rate\" (Process Data, Tube Side, Steam) is 0 "
+               "Kg/s."
+            << "SteamFlowRate" << "SteamFlowRate=0";
+        QTest::newRow("no refrigerant flow")
+            << "cd" << "RefrigerantFlowRate=0"
+            << "E: [Error 411] Flow rate can not be zero: \"Flow rate\" (Process Data, Tube Side, Refrigerant) "
+               "is 0 Kg/s."
+            << "RefrigerantFlowRate" << "RefrigerantFlowRate=0";
+        QTest::newRow("a wall past half the diameter")
+            << "cw" << "TWater=7;TubeThk=7"
+            << "E: [Error 412] The tube wall is too thick for the tube diameter: \"Wall thickness\" (Tube Data, "
+               "Dimension) of 7 mm on a diameter of 12.7 mm leaves a bore of -1.3 mm. The bore must be at least "
+               "1 mm."
+            << "TubeThk" << "TubeThk=7";
+        QTest::newRow("a wall at half the diameter")
+            << "cw" << "TWater=7;TubeThk=6.35"
+            << "E: [Error 412] The tube wall is too thick for the tube diameter: \"Wall thickness\" (Tube Data, "
+               "Dimension) of 6.35 mm on a diameter of 12.7 mm leaves a bore of 0 mm. The bore must be at least "
+               "1 mm."
+            << "TubeThk" << "TubeThk=6.35";
+        QTest::newRow("a bore of 0.1 mm")
+            << "cw" << "TWater=7;TubeThk=6.3"
+            << "E: [Error 412] The tube wall is too thick for the tube diameter: \"Wall thickness\" (Tube Data, "
+               "Dimension) of 6.3 mm on a diameter of 12.7 mm leaves a bore of 0.1 mm. The bore must be at least "
+               "1 mm."
+            << "TubeThk" << "TubeThk=6.3";
+        QTest::newRow("a bore of 1 mm is rated") << "cw" << "TWater=7;TubeThk=5.85" << "" << "" << "TubeThk=5.85";
+        QTest::newRow("fins as thick as their pitch")
+            << "cw" << "TWater=7;FinPerInch=1000;FinThk=1"
+            << "E: [Error 510] The fins are as thick as their pitch: \"Fin thickness\" (Fin data) of 1 mm "
+               "is not less than the fin pitch of 1 mm, which leaves no room for the air between the fins."
+            << "FinThk" << "FinThk=1";
+        QTest::newRow("an empty header diameter")
+            << "cw" << "TWater=7;InletDia="
+            << "E: \"Inlet header dia.\" (Tube Data, Bundle) is empty. Please enter a number and try again." << "InletDia"
+            << "InletDia=";
         QTest::newRow("inlet temperature of an evaporator is not looked at")
             << "dx" << "TRefrigerant=10;InletQuality=20;PRefrigerant=900000" << "" << ""
             << "TRefrigerant=10";

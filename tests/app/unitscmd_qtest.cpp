@@ -3,7 +3,9 @@
 // following, results shown again in the new output units; Cancel and an input
 // that is not a number change nothing; the defaults written on request.
 #include "project_window.h"
+#include "rating_inputs.h"
 
+#include "ErrorWarningUnit.h"
 #include "UnitComboBox.h"
 
 #include <QApplication>
@@ -118,6 +120,135 @@ private slots:
     }
 
     void cleanupTestCase() { SetMessageDlgHandler({}); }
+
+    // Every message a run of the untouched new project raises (message boxes
+    // and the lines of the errors-and-warnings dialog) is the same in SI, after
+    // a switch to English and back, and after several switches. A design
+    // project is looked at through the checks its run makes before the search.
+    void untouchedProjectRaisesTheSameMessagesInAnyUnits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("airSide");
+        QTest::addColumn<int>("tubeSide");
+        QTest::addColumn<QString>("created"); // the units the project is made in
+        const char* processes[] = {"chilled water", "DX evaporator", "hot water", "steam", "condenser"};
+        const int sides[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}};
+        for (const char* created : {"SI", "English"})
+            for (int mode : {0, 1})
+                for (int i = 0; i < 5; ++i)
+                    QTest::addRow("%s, %s, made in %s", mode == 0 ? "rating" : "design", processes[i], created)
+                        << mode << sides[i][0] << sides[i][1] << QString(created);
+    }
+
+    void untouchedProjectRaisesTheSameMessagesInAnyUnits()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, airSide);
+        QFETCH(int, tubeSide);
+        QFETCH(QString, created);
+        TWindow w;
+        TMainForm& f = *w.Form;
+        auto switchTo = [&](const QString& units) {
+            RunUnits(f, [units](TUnitsDlg& d) {
+                if (units == "SI")
+                    d.SIBtnClick();
+                else
+                    d.EnglishBtnClick();
+            });
+        };
+        switchTo(created);
+        w.NewProject(mode);
+        rating::SetProcess(f, airSide, tubeSide);
+        // The errors-and-warnings dialog is read and closed as it opens.
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [this] {
+            if (auto* dialog = qobject_cast<TErrorDlg*>(QApplication::activeModalWidget())) {
+                Messages << dialog->Msg->Lines();
+                dialog->OKBtn->click();
+            }
+        });
+        watcher.start(5);
+        auto run = [&] {
+            // The fields whose range follows the tube pitch have been visited.
+            f.HWavyLengthEnter();
+            f.SWavyLengthEnter();
+            f.CLouverPitchEnter();
+            Messages.clear();
+            if (mode == 0)
+                f.RunCmd->trigger();
+            else
+                f.CheckAllInputs();
+            // The live range warnings of the inputs, refreshed as the window is idle.
+            f.FState = 6;
+            f.CheckWarnings();
+            return Messages + f.Warnings->Lines();
+        };
+        // A message quotes its limits in the input units; its number and every
+        // other word are the same whatever the units.
+        auto numbers = [](const QStringList& messages) {
+            QStringList heads;
+            for (const QString& m : messages)
+                heads << m.section(']', 0, 0);
+            return heads;
+        };
+        QMap<QString, QStringList> first;
+        first[created] = run();
+        const char* passes[] = {"English", "SI", "English", "English", "SI", "English", "SI"};
+        for (const char* units : passes) {
+            switchTo(units);
+            const QStringList messages = run();
+            if (!first.contains(units))
+                first[units] = messages;
+            QCOMPARE(messages.join('\n'), first[units].join('\n'));
+            QCOMPARE(numbers(messages), numbers(first[created]));
+        }
+    }
+
+    // The coil an untouched project describes to the engine is the same, bit
+    // for bit, however often its units change: a text rounded for the display
+    // stands for the value it was written from. Made in English units, its air
+    // and coil are those of the SI project, but for the fin density, whose
+    // default is a whole number of fins per inch.
+    void untouchedProjectDescribesTheSameCoilInAnyUnits()
+    {
+        auto bytes = [](const auto& record) {
+            return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+        };
+        auto records = [&](TMainForm& f) {
+            ClearCalcRecords();
+            f.FormToCalcRecords();
+            return bytes(FluidRec) + bytes(AirRec) + bytes(CoilRec);
+        };
+        auto airAndCoil = [&](TMainForm& f) {
+            records(f);
+            CoilRec.FinsPerInch = 0;
+            return bytes(AirRec) + bytes(CoilRec);
+        };
+        auto switchTo = [this](TMainForm& f, const QString& units) {
+            RunUnits(f, [units](TUnitsDlg& d) {
+                if (units == "SI")
+                    d.SIBtnClick();
+                else
+                    d.EnglishBtnClick();
+            });
+        };
+        QByteArray siAirAndCoil;
+        for (const QString created : {"SI", "English"}) {
+            TWindow w;
+            TMainForm& f = *w.Form;
+            switchTo(f, created);
+            w.NewProject(0);
+            if (created == "SI")
+                siAirAndCoil = airAndCoil(f);
+            QVERIFY2(airAndCoil(f) == siAirAndCoil, qPrintable("made in " + created));
+            const QByteArray made = records(f);
+            for (const QString units : {"English", "SI", "English", "SI", "English"}) {
+                switchTo(f, units);
+                QVERIFY2(records(f) == made, qPrintable("made in " + created + ", now in " + units));
+            }
+        }
+        QVERIFY(Messages.isEmpty());
+    }
 
     void init() { Messages.clear(); }
 
