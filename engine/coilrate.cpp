@@ -244,7 +244,10 @@ int RateCoil()
     fluid.Direction = air.InletDryBulb > fluid.SatTemp ? -1 : 1;
     if (fluid.FluidIndex > 2) {
         fluid.TwoPhase = 1;
-        if (air.InletDryBulb > fluid.SatTemp) {
+        // A heating process condenses, wherever the entering air lies: a blend
+        // condensing over a glide that the air lies inside still heats it. A
+        // cooling process evaporates when the air is warmer than the bubble point.
+        if (HeatingMode == 0 && air.InletDryBulb > fluid.SatTemp) {
             // Evaporator.
             fluid.Direction = -1;
             fluid.InletTemp = fluid.SatTemp;

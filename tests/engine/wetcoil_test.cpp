@@ -270,7 +270,9 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.FluidIndex = 7;
              FluidRec.InletPressure = 2.8e6;
          },
-         10998.230374786746, 41.21247994756753, 167.09852981306381, 327.69439492459247},
+         // The vapour zone ends at the dew temperature of R-410a's 0.07 K glide, no
+         // longer at its middle: +1.26 W (+0.011 %) of total, -0.2 Pa of refrigerant drop.
+         10999.492276365761, 41.213764949094852, 167.09840667778059, 327.49764593693533},
         {"steam",
          [] {
              samples::HotWater();
