@@ -1,5 +1,6 @@
 #include "DesignSearch.h"
 
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "psycalc.h"
@@ -48,7 +49,7 @@ void StoreCase(TDesignCase& out, double error)
     out.OutletAirT = AirRec.OutletDryBulb;
     out.OutletFluidT = FluidRec.OutletTemp;
     out.Area = CoilRec.OutsideArea;
-    out.Volume = CoilRec.TubeLength * CoilRec.CoilHeight * CoilRec.Rows * CoilRec.LongPitch;
+    out.Volume = CoilRec.TubeLength * CoilRec.CoilHeight * CoilRec.Rows * RowPitch(CoilRec);
     out.Error = std::fabs(error);
     out.TubeLength = CoilRec.TubeLength;
     out.InletHeaderDia = CoilRec.InletHeaderDia;

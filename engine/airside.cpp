@@ -23,13 +23,19 @@ thread_local int FinCode = 0;
 
 } // namespace
 
+double RowPitch(const TCoilRec& coil)
+{
+    return coil.Rows == 1 ? coil.TransPitch : coil.LongPitch;
+}
+
 // Schmidt's equivalent circular fin for a rectangular (inline) or hexagonal
 // (staggered) fin around each tube. r is the fin root radius: half the tube
 // diameter plus 0.2 mm for the collar.
 double FinEfficiencyFor(const TCoilRec& coil, double m)
 {
     const double xm = coil.TransPitch / 2.0;
-    const double xl = std::sqrt(xm * xm + coil.LongPitch * coil.LongPitch) / 2.0;
+    const double pl = RowPitch(coil);
+    const double xl = std::sqrt(xm * xm + pl * pl) / 2.0;
     const double r = coil.TubeOD / 2.0 + 0.0002;
 
     double reqByR; // Req / r

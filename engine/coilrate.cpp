@@ -1,5 +1,6 @@
 #include "coilrate.h"
 
+#include "airside.h"
 #include "condens.h"
 #include "evapdp.h"
 #include "headercalc.h"
@@ -206,9 +207,9 @@ int RateCoil()
     if (finType == 2 || finType == 3 || finType == 5)
         waveFactor = std::sqrt(coil.WaveLength * coil.WaveLength + coil.WaveHeight * coil.WaveHeight) / coil.WaveLength;
 
-    // 5. A single row has no longitudinal pitch of its own.
-    if (coil.Rows == 1)
-        coil.LongPitch = coil.TransPitch;
+    // 5. A single row has no longitudinal pitch of its own: the air side takes the
+    // transverse pitch (RowPitch), while the entered pitch, an input the rating
+    // leaves as it is, gives the fin depth.
 
     // 6. Barometric pressure.
     air.Pressure = 101325 * std::pow(1 - 6.8753e-6 * air.Altitude / 0.3048, 5.2559);
@@ -243,7 +244,10 @@ int RateCoil()
     fluid.Direction = air.InletDryBulb > fluid.SatTemp ? -1 : 1;
     if (fluid.FluidIndex > 2) {
         fluid.TwoPhase = 1;
-        if (air.InletDryBulb > fluid.SatTemp) {
+        // A heating process condenses, wherever the entering air lies: a blend
+        // condensing over a glide that the air lies inside still heats it. A
+        // cooling process evaporates when the air is warmer than the bubble point.
+        if (HeatingMode == 0 && air.InletDryBulb > fluid.SatTemp) {
             // Evaporator.
             fluid.Direction = -1;
             fluid.InletTemp = fluid.SatTemp;
@@ -297,7 +301,7 @@ int RateCoil()
                      * (1 - coil.FinThk / coil.FinPitch);
     air.MaxVelocity = air.VolumeFlow / coil.MinFlowArea;
     coil.TubeInsideArea = 3.1416 * coil.TubeID * coil.TubeLength * tubes;
-    coil.HydraulicDia = 4 * coil.MinFlowArea * coil.Rows * coil.LongPitch / coil.OutsideArea;
+    coil.HydraulicDia = 4 * coil.MinFlowArea * coil.Rows * RowPitch(coil) / coil.OutsideArea;
     coil.FinToInsideRatio = coil.FinSurfaceArea / coil.TubeInsideArea;
 
     // 14. Tube inside.

@@ -312,7 +312,39 @@ double MixedUnmixedEffectiveness(double cf, double ca, double ua, double& cmin, 
     return (1 / cr) * (1 - std::exp(-term));
 }
 
+// A saturation temperature from a fit at pressure p, held inside the fits' range.
+template <class Fit>
+double HeldSatTempAt(const TFluidRec& fluid, double p, Fit fit)
+{
+    const double t = p > 0 ? fit(fluid, p) : -std::numeric_limits<double>::infinity();
+    return HoldSatTemp(fluid.FluidIndex, t);
+}
+
+// Temperature at which the vapour reaches saturation, where the desuperheating zone
+// ends: the dew temperature of the condensing zone for a blend (its condensing
+// zone takes the latent heat from dew to bubble point), the saturation temperature
+// for a pure fluid.
+double VapourEndTemp(const TFluidRec& fluid)
+{
+    return IsBlend(fluid) ? fluid.CondDewTemp : fluid.SatTemp;
+}
+
 } // namespace
+
+double CondensingTsat(const TFluidRec& fluid, double p)
+{
+    return HeldSatTempAt(fluid, p, RefTsat);
+}
+
+double CondensingTdew(const TFluidRec& fluid, double p)
+{
+    return HeldSatTempAt(fluid, p, RefTdew);
+}
+
+double CondensingTbubble(const TFluidRec& fluid, double p)
+{
+    return HeldSatTempAt(fluid, p, RefTbubble);
+}
 
 double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil)
 {
@@ -360,14 +392,14 @@ double MixtureSpecVol(const TFluidRec& fluid, double x)
 // temperature, so the zone's length has no jump from one pass to the next.
 static double DesuperheatAirTemp(const TFluidRec& fluid, const TAirRec& air)
 {
-    return std::min(air.MeanTemp, (air.InletDryBulb + fluid.SatTemp) / 2);
+    return std::min(air.MeanTemp, (air.InletDryBulb + VapourEndTemp(fluid)) / 2);
 }
 
 double AirLMTD(const TFluidRec& fluid, const TAirRec& air)
 {
-    // Vapour from SuperheatTemp down to SatTemp against the air of the zone.
+    // Vapour from SuperheatTemp down to saturation against the air of the zone.
     const double Ta = DesuperheatAirTemp(fluid, air);
-    return LogMeanDifference(fluid.SuperheatTemp - Ta, fluid.SatTemp - Ta);
+    return LogMeanDifference(fluid.SuperheatTemp - Ta, VapourEndTemp(fluid) - Ta);
 }
 
 double SmithVoidFraction(const TFluidRec& fluid, double x, double T)
@@ -401,11 +433,13 @@ void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     fluid.SuperheatTemp = fluid.InletTemp;
     const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
 
-    const double Tm = (fluid.SuperheatTemp + fluid.SatTemp) / 2;
+    // The vapour is cooled to saturation: its dew temperature for a blend.
+    const double Tv = VapourEndTemp(fluid);
+    const double Tm = (fluid.SuperheatTemp + Tv) / 2;
     const double muV = RefMuV(fluid, Tm);
     const double ReV = G * Di / muV;
     const double phi = std::pow(muV / RefMuV(fluid, air.TubeWallTemp), 0.18);
-    const double cpV = RefCpV(fluid, fluid.SatTemp);
+    const double cpV = RefCpV(fluid, Tv);
     const double kV = RefKV(fluid, Tm);
     const double PrV = muV * cpV / kV;
     const double h = SinglePhaseHtc(kV, Di, PrV, ReV, phi);
@@ -413,7 +447,7 @@ void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
                       + coil.TubeOD / (DesuperheatHtc * Di);
-    fluid.DesuperheatDuty = cpV * fluid.MassFlow * (fluid.SuperheatTemp - fluid.SatTemp);
+    fluid.DesuperheatDuty = cpV * fluid.MassFlow * (fluid.SuperheatTemp - Tv);
     const double area = fluid.DesuperheatDuty / (AirLMTD(fluid, air) * (1 / invU));
     coil.SuperheatLength = area / (Pi * coil.TubeOD * coil.Circuits);
     coil.RemainingLength = fluid.TubesPerCircuit * coil.TubeLength - coil.SuperheatLength;
@@ -441,8 +475,8 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     fluid.OutletQuality = 0.1;
 
     if (blend) {
-        fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
-        fluid.CondBubbleTemp = RefTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
+        fluid.CondDewTemp = CondensingTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
+        fluid.CondBubbleTemp = CondensingTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
         fluid.CondMeanTemp = (fluid.CondDewTemp + fluid.CondBubbleTemp) / 2;
         fluid.SatTemp = fluid.CondMeanTemp;
     }
@@ -472,14 +506,11 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // A pressure drop that eats the whole inlet pressure (or a temperature
         // outside the fits) is held at the fits' bound and noted for the rating.
         const double p = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
-        if (!(p > 0)) {
-            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex, -std::numeric_limits<double>::infinity());
-        } else if (blend) {
-            fluid.CondBubbleTemp = RefTbubble(fluid, p);
-            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex,
-                fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x));
+        if (blend) {
+            fluid.CondBubbleTemp = CondensingTbubble(fluid, p);
+            fluid.SatTemp = fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x);
         } else {
-            fluid.SatTemp = HoldSatTemp(fluid.FluidIndex, RefTsat(fluid, p));
+            fluid.SatTemp = CondensingTsat(fluid, p);
         }
         const double Ts = fluid.SatTemp;
         const TCondStep s = MakeStep(fluid, coil, x, qualityTerms.term[step], Ts);
@@ -608,11 +639,13 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
         double Cmin = 0;
         const double eps = CrossflowEffectiveness(fluid, air, coil, UA, &Cmin);
-        fluid.SubcoolDuty = eps * Cmin * std::fabs(Ts - air.InletDryBulb);
+        // Liquid no warmer than the entering air (a blend whose air lies in its
+        // glide) gives up nothing and is not warmed either.
+        fluid.SubcoolDuty = eps * Cmin * std::max(Ts - air.InletDryBulb, 0.0);
 
         double outTemp = Ts - fluid.SubcoolDuty / Cf;
         if (!(outTemp > air.InletDryBulb))
-            outTemp = air.InletDryBulb + 1;
+            outTemp = std::min(air.InletDryBulb + 1, Ts);
         const double change = std::fabs(outTemp - fluid.SubcoolOutTemp);
         fluid.SubcoolOutTemp = outTemp;
         fluid.OutletTemp = outTemp;
@@ -639,10 +672,11 @@ double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, co
     const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
                       + coil.TubeOD / (DesuperheatHtc * coil.TubeID);
     const double ua = Pi * coil.TubeOD * circuitLength * coil.Circuits / invU;
-    const double cf = RefCpV(fluid, fluid.SatTemp) * fluid.MassFlow;
+    const double Tv = VapourEndTemp(fluid);
+    const double cf = RefCpV(fluid, Tv) * fluid.MassFlow;
     const double Ta = DesuperheatAirTemp(fluid, air);
     const double q = cf * std::max(fluid.SuperheatTemp - Ta, 0.0) * -std::expm1(-ua / cf);
-    return std::min(q, cf * (fluid.SuperheatTemp - fluid.SatTemp));
+    return std::min(q, cf * (fluid.SuperheatTemp - Tv));
 }
 
 void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
@@ -678,13 +712,36 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
     }
 }
 
+void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outletQuality)
+{
+    double t;
+    if (fluid.OutletQuality >= 1) {
+        // Nothing condenses: the vapour leaves as warm as the duty it gave up leaves it.
+        t = fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, VapourEndTemp(fluid)) * fluid.MassFlow);
+    } else if (fluid.OutletQuality > outletQuality) {
+        // The condensing zone gave up less: the fluid leaves at the saturation
+        // temperature of its leaving quality (along the glide of a blend).
+        t = IsBlend(fluid)
+            ? fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - fluid.OutletQuality)
+            : fluid.CondEndTemp;
+    } else if (fluid.SubcoolDuty < subcoolDuty) {
+        // The liquid is cooled below the end of condensing by the duty kept.
+        const double Ts = fluid.CondEndTemp;
+        t = Ts - fluid.SubcoolDuty / (RefCpL(fluid, Ts) * fluid.MassFlow);
+    } else {
+        return; // as the zones left it
+    }
+    fluid.SubcoolOutTemp = t;
+    fluid.OutletTemp = t;
+}
+
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
     CondLiquidRe = fluid.MassFlux * coil.TubeID / RefMuL(fluid, fluid.SatTemp);
 
-    // Desuperheating zone.
-    if (fluid.InletTemp > fluid.SatTemp) {
+    // Desuperheating zone: vapour entering above its saturation (dew) temperature.
+    if (fluid.InletTemp > VapourEndTemp(fluid)) {
         DesuperheatingZone(fluid, air, coil);
     } else {
         fluid.DesuperheatDP = 0;
@@ -718,7 +775,7 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
         // Its pressure drop too: over the circuit, not the longer zone it would need.
-        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + fluid.SatTemp) / 2);
+        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
     }
 
     // Subcooling zone.
@@ -734,14 +791,25 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
         fluid.OutletTemp = fluid.CondEndTemp;
         fluid.SubcoolOutTemp = fluid.FluidIndex < 5 && fluid.OutletPressure > 0
-            ? HoldSatTemp(fluid.FluidIndex, RefTsat(fluid, fluid.OutletPressure))
+            ? CondensingTsat(fluid, fluid.OutletPressure)
             : fluid.CondEndTemp;
     }
 
-    if (air.FinalPass == 1)
+    if (air.FinalPass == 1) {
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+        // The fluid must still be within the property data where it leaves: a
+        // pressure drop that leaves no pressure, or one below the fits' range, is
+        // noted for the rating (which then reports it instead of results).
+        if (IsBlend(fluid))
+            CondensingTbubble(fluid, fluid.OutletPressure);
+        else
+            CondensingTsat(fluid, fluid.OutletPressure);
+    }
 
+    const double subcoolDuty = fluid.SubcoolDuty;
+    const double outletQuality = fluid.OutletQuality;
     BoundZoneDuties(fluid, air);
+    LeavingTempOfKeptDuties(fluid, subcoolDuty, outletQuality);
     air.TotalLoad = fluid.SubcoolDuty + fluid.DesuperheatDuty + fluid.TwoPhaseDuty;
     fluid.InsideHtc = (fluid.CondensingHtc * coil.TwoPhaseLength + DesuperheatHtc * coil.SuperheatLength
                        + SubcoolHtc * coil.SubcoolLength)

@@ -41,7 +41,21 @@ double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const 
 double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);
 // Holds the zone duties to what the air can take (see the routine).
 void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air);
+// Leaving temperature (SubcoolOutTemp and OutletTemp) for the zone duties that
+// BoundZoneDuties kept, given the subcooling duty and leaving quality before it:
+// the liquid cooled by the subcooling duty kept, the saturation temperature of a
+// leaving quality that rose, or the vapour's temperature when nothing condenses.
+void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outletQuality);
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
+
+// Saturation temperatures of a condensing fluid at pressure p, Pa (pure fluid,
+// and the dew and bubble temperatures of a blend), held inside the range of the
+// property fits: a temperature outside it, or a pressure at or below zero (a
+// pressure drop that took the whole inlet pressure), is held at the nearest bound
+// and noted for the rating (HoldSatTemp).
+double CondensingTsat(const TFluidRec& fluid, double p);
+double CondensingTdew(const TFluidRec& fluid, double p);
+double CondensingTbubble(const TFluidRec& fluid, double p);
 
 double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T);
 double LiquidZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T);

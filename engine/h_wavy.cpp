@@ -5,6 +5,8 @@
 // factors extrapolate silently outside the geometry and Reynolds range of the fits.
 #include "h_wavy.h"
 
+#include "airside.h"
+
 #include <cmath>
 #include <limits>
 
@@ -55,7 +57,7 @@ double HWavyJ(const TAirRec& air, const TCoilRec& coil)
     const double xf = coil.WaveLength;
     const double pd = coil.WaveHeight;
 
-    const TWavyGeometryTerms& g = GeometryTerms(coil.TransPitch / coil.LongPitch, fs / dc, xf / pd, pd / fs);
+    const TWavyGeometryTerms& g = GeometryTerms(coil.TransPitch / RowPitch(coil), fs / dc, xf / pd, pd / fs);
     double j = 0.394 * std::pow(re, -0.357) * g.term[0] * g.term[1] * g.term[2] * g.term[3];
 
     const double n = coil.Rows;
@@ -74,7 +76,7 @@ double HWavyF(const TAirRec& air, const TCoilRec& coil)
 {
     const double re = air.ReDc;
     const double fp = coil.FinPitch;
-    const double pl = coil.LongPitch;
+    const double pl = RowPitch(coil);
     const double pdXf = coil.WaveHeight / coil.WaveLength;
     const double fpPl = fp / pl;
     const double l = std::log(coil.OutsideArea / coil.PrimeArea);

@@ -601,8 +601,11 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // 1. Saturation temperature.
     if (IsBlend(fluid)) {
         if (fluid.Direction == 1) {
-            fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
-            fluid.CondBubbleTemp = RefTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
+            // Held inside the fits' range: the pressure drops of the last evaluation
+            // may exceed the inlet pressure.
+            fluid.CondDewTemp = CondensingTdew(fluid, fluid.InletPressure - fluid.DesuperheatDP);
+            fluid.CondBubbleTemp =
+                CondensingTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
         } else {
             fluid.GlidePressure = fluid.InletPressure
                 + (fluid.InletPressure - RefPdew(fluid, RefTbubble(fluid, fluid.InletPressure))) * fluid.InletQuality;

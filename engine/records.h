@@ -19,7 +19,7 @@ struct TFluidRec {
     double   CapacityRate; // W/K or W; water: WaterCp(MeanTemp) × MassFlow (W/K); other fluids: latent capacity RefHfg(SatTemp) × (1 − InletQuality) × MassFlow × 1000 (W)
     double   TwoPhase; // Double flag; 1.0 when FluidIndex > 2 (steam and refrigerants), else 0.0
     double   OutletTemp; // degC; leaving fluid temperature
-    double   Direction; // Double, -1.0 or +1.0; -1.0 when the entering air dry bulb is above SatTemp (the air is cooled: chilled water, evaporator), +1.0 otherwise (heating: hot water, steam, condenser)
+    double   Direction; // Double, -1.0 or +1.0; -1.0 when the air is cooled (chilled water, whose entering air is above SatTemp; an evaporator: cooling process, air above the bubble point), +1.0 otherwise (heating: hot water, steam, condenser)
     double   PressureDrop; // Pa; tube-side pressure drop; written for water, condensing fluids and steam
     double   MassFlux; // kg/(m2 s); MassFlow / TCoilRec.FlowArea
     double   TubesPerCircuit; // Double; tubes passed by one circuit = Rows × FaceTubesPerCircuit

@@ -749,20 +749,19 @@ private slots:
         VerifyResultsShown(DefaultCondenserNotes());
     }
 
-    // A condenser whose iteration keeps swinging: warning 102 in the dialog and
+    // A steam coil whose iteration keeps swinging: warning 102 in the dialog and
     // the notes, no results.
     void unconvergedRatingGives102()
     {
-        SetProcess(*Form, 1, 2);
-        SetComboIndex(Form->Refrigerant, 3);
-        Type(Form->PRefrigerant, "1900000");
-        Type(Form->TRefrigerant, "55");
+        SetProcess(*Form, 1, 1);
+        Type(Form->PSteam, "150000");
+        Type(Form->TSteam, "113");
         Type(Form->AirFlowRate, "3000");
-        SetComboIndex(Form->RowNumber, 4);
-        SetComboIndex(Form->Circuting, 6);
-        Type(Form->TDryAir, "25");
-        Type(Form->TWetAir, "19.4");
-        Type(Form->RefrigerantFlowRate, "0.155");
+        SetComboIndex(Form->RowNumber, 5);
+        SetComboIndex(Form->Circuting, 3);
+        Type(Form->TDryAir, "5");
+        Type(Form->TWetAir, "3");
+        Type(Form->SteamFlowRate, "0.04657");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {

@@ -138,10 +138,12 @@ TEST_F(WavyCoil, WavyJRowFactorsSwitchAtReynolds1000)
     const struct {
         double re, rows, j;
     } cases[] = {
-        {999, 1, 0.026035176061670211},  // x (1.35 - 0.162 N)
+        // A single row has no pitch between rows: the pitch ratio term is taken at
+        // Pt / Pt = 1, that is (31.75 / 27.5)^0.272 = 1.03986 times the 4-row geometry's.
+        {999, 1, 0.027072996097065948},  // x (1.35 - 0.162 N)
         {999, 2, 0.02248492478053336},
         {999, 3, 0.021915131365042261},  // no factor
-        {1000, 1, 0.021206271381760032}, // x (0.978 - 0.01 N)
+        {1000, 1, 0.022051600534284219}, // x (0.978 - 0.01 N)
         {1000, 2, 0.020987198330295571},
         {1000, 3, 0.021907305146446315}, // no factor
     };

@@ -1,3 +1,4 @@
+#include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
 #include "records.h"
@@ -175,7 +176,8 @@ TEST(RateCoil, SingleRowTakesTheTransversePitchButKeepsItsDepth)
     samples::HotWater();
     CoilRec.Rows = 1;
     ASSERT_EQ(RateCoil(), 0);
-    EXPECT_EQ(CoilRec.LongPitch, CoilRec.TransPitch);
+    EXPECT_EQ(RowPitch(CoilRec), CoilRec.TransPitch);
+    EXPECT_EQ(CoilRec.LongPitch, 0.022); // the input stays as entered
     EXPECT_DOUBLE_EQ(CoilRec.CoilDepth, 0.022);
 }
 

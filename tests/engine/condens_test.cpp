@@ -189,7 +189,11 @@ TEST_F(Condenser, DesuperheatingZoneTakingTheWholeCircuit)
     EXPECT_EQ(fluid.OutletQuality, 1);
     EXPECT_DOUBLE_EQ(air.TotalLoad, fluid.DesuperheatDuty);
     EXPECT_EQ(fluid.CondEndTemp, satTemp);
-    EXPECT_EQ(fluid.OutletTemp, satTemp);
+    // The vapour leaves as warm as the duty it gave up leaves it, above saturation.
+    ExpectRel(fluid.OutletTemp,
+              fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, satTemp) * fluid.MassFlow));
+    EXPECT_GT(fluid.OutletTemp, satTemp);
+    EXPECT_EQ(fluid.SubcoolOutTemp, fluid.OutletTemp);
     EXPECT_EQ(fluid.PressureDrop, CondenserDP(fluid, coil));
 }
 
@@ -234,7 +238,9 @@ class CondenserFluids : public Condenser, public ::testing::WithParamInterface<C
 TEST_P(CondenserFluids, FullCondensationWithSubcooling)
 {
     Load(GetParam());
-    const double satTemp = fluid.SatTemp;
+    // The vapour reaches saturation at the dew temperature of a blend's condensing
+    // zone: the latent heat from there to the bubble point is the condensing zone's.
+    const double satTemp = IsBlend(fluid.FluidIndex) ? fluid.CondDewTemp : fluid.SatTemp;
     std::feclearexcept(FE_ALL_EXCEPT);
     CondenserRating(fluid, air, coil);
     EXPECT_FALSE(std::fetestexcept(FaultFlags)) << "floating-point fault in a sound case";
@@ -553,20 +559,21 @@ TEST_F(Condenser, FilmWallTemperatureGuard)
 // ---------------------------------------------------------------------------
 // Subcooling zone
 
-TEST_F(Condenser, SubcooledOutletRaisedAboveEnteringAir)
+TEST_F(Condenser, SubcooledLiquidNotWarmerThanTheAirGivesUpNothing)
 {
-    // The pressure drop of the condensing zone has brought the saturation
-    // temperature just below the entering air: the heat balance would put the
-    // liquid below the air, so the outlet is put 1 K above it.
+    // The condensing zone has ended just below the entering air (its pressure
+    // drop, or a blend whose air lies inside its glide): the liquid can give the
+    // air nothing. Before, it was rated as giving the air heat over the difference
+    // taken as a magnitude, and then put 1 K above the air, warmer than it came.
     air.InletDryBulb = fluid.SatTemp + 0.5;
     coil.RemainingLength = 6;
     coil.TwoPhaseLength = 4;
 
     SubcoolingZone(fluid, air, coil);
 
-    EXPECT_EQ(fluid.SubcoolOutTemp, air.InletDryBulb + 1);
-    EXPECT_EQ(fluid.OutletTemp, air.InletDryBulb + 1);
-    EXPECT_GT(fluid.SubcoolDuty, 0);
+    EXPECT_EQ(fluid.SubcoolDuty, 0);
+    EXPECT_EQ(fluid.SubcoolOutTemp, fluid.SatTemp);
+    EXPECT_EQ(fluid.OutletTemp, fluid.SatTemp);
     EXPECT_EQ(SubcoolPass, 2); // the second pass lands on the same value
 }
 

@@ -271,7 +271,9 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.FluidIndex = 7;
              FluidRec.InletPressure = 2.8e6;
          },
-         10922.150001379156, 41.134933747034189, 167.10597343157448, 327.25981923789607},
+         // The vapour zone ends at the dew temperature of R-410a's 0.07 K glide, no
+         // longer at its middle: +1.03 W (+0.009 %) of total, -0.2 Pa of refrigerant drop.
+         10923.181662176425, 41.13598412274488, 167.10587278630271, 327.05417700886028},
         {"steam",
          [] {
              samples::HotWater();
