@@ -171,6 +171,37 @@ TEST(RatingIteration, EvaporatorLeavingSaturatedSettles)
     }
 }
 
+// Starved evaporators of the seeded sweep (the vapour held at four fifths of the
+// way to the entering air, the load cut to what the refrigerant takes). Before,
+// the leaving air was settled at saturation during the iteration only where an
+// apparatus dew point was found, which it is not for air beyond saturation: the
+// leaving air jumped between the settled and the unsettled state (0.5 to 6 K) at
+// every other evaluation until the passes ran out. The iteration now carries the
+// leaving air the loads give, and the final evaluation settles it, as it always did.
+TEST(RatingIteration, StarvedEvaporatorSettles)
+{
+    struct Case {
+        int index; // position in the evaporator draw of seed 12346
+        const char* what;
+    };
+    const Case cases[] = {{662, "R-22, 6 rows, starved"}, {2005, "R-410a, 8 rows, starved"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(12345 + 1);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, plausible::TKind::Evaporator);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        EXPECT_EQ(ErrorCode, -4);
+        EXPECT_LT(FluidRec.LoadFactor, 1);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+        EXPECT_FALSE(Supersaturated());
+        EXPECT_NEAR(AirRec.SensibleLoad + AirRec.LatentLoad, total, 1e-6 * total);
+    }
+}
+
 // Seeded coils of every refrigerant and steam kind (plausible_coils.h): no
 // faults; on every converged rating the total balances the air (and, for an
 // evaporator, the refrigerant) within 1 %, the air leaves neither
@@ -223,7 +254,8 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
         EXPECT_GT(rated, PerKind * 9 / 10);
         // Not converging is reported to the user, not hidden; it stays rare
         // (evaporators: 12 of 2000 before their limits were made continuous, 5 after,
-        // 2 once air beyond saturation was settled at its enthalpy).
+        // 2 once air beyond saturation was settled at its enthalpy, 1 once the
+        // iteration no longer settled it only where an apparatus dew point was found).
         EXPECT_LT(unconverged, PerKind / 200);
     }
 }
