@@ -66,6 +66,33 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                              + RefrigerantFlowCause(result),
                          false});
 
+    // 411: the evaporator's pressure drop takes its whole inlet pressure: no
+    // rating stands with no outlet pressure left. Otherwise 108 tells how far the
+    // drop lowers the saturation temperature along the circuit, when that is more
+    // than about 1 K.
+    if (EvaporatorDrop.Overdrawn) {
+        warnings.append({QStringLiteral("[ERROR 411] The refrigerant pressure drop in the evaporator tubes (")
+                             + Num(OutValue(FluidRec.PressureDrop, ufPD)) + QLatin1Char(' ') + OutUnitName(ufPD)
+                             + QStringLiteral(") is not less than the refrigerant inlet pressure (")
+                             + Num(OutValue(FluidRec.InletPressure, ufPressure)) + QLatin1Char(' ')
+                             + OutUnitName(ufPressure)
+                             + QStringLiteral("), so the circuits can not carry this refrigerant flow. Please "
+                                              "reduce the refrigerant flow rate or choose a circuiting with more "
+                                              "circuits."),
+                         false});
+    } else if (EvaporatorDrop.SatTempFall > 1) {
+        const double fall = static_cast<double>(static_cast<long double>(EvaporatorDrop.SatTempFall)
+                                                / OutFactors[ufTemperature]);
+        warnings.append({QStringLiteral("[WARNING 108] The refrigerant pressure drop in the evaporator tubes (")
+                             + Num(OutValue(FluidRec.PressureDrop, ufPD)) + QLatin1Char(' ') + OutUnitName(ufPD)
+                             + QStringLiteral(") lowers the saturation temperature of the refrigerant along the "
+                                              "circuit by ")
+                             + (EvaporatorDrop.FallBeyondData ? QStringLiteral("more than ") : QString()) + Num(fall)
+                             + QLatin1Char(' ') + OutUnitName(ufTemperature)
+                             + QStringLiteral(", while the rating takes it at the inlet pressure."),
+                         true});
+    }
+
     // 201: air face velocity outside the ARI-410 range.
     const double faceLo = 200;
     const double faceHi = heating ? 1500 : 800;

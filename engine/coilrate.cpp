@@ -17,6 +17,7 @@
 #include <iterator>
 
 thread_local bool RatingConverged = false;
+thread_local TEvaporatorDrop EvaporatorDrop = {};
 
 namespace {
 
@@ -34,6 +35,30 @@ void CheckFault()
 }
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+
+// Saturation temperature at pressure p: the dew temperature of a blend (the end
+// of the glide at which an evaporator's vapour leaves), degC.
+double EvaporatorSatTemp(const TFluidRec& f, double p) { return IsBlend(f) ? RefTdew(f, p) : RefTsat(f, p); }
+
+// What the evaporator's pressure drop along a circuit leaves at its outlet.
+TEvaporatorDrop JudgeEvaporatorDrop(const TFluidRec& fluid)
+{
+    TEvaporatorDrop r{};
+    if (!(fluid.OutletPressure > 0)) {
+        r.Overdrawn = true;
+        return r;
+    }
+    const double tIn = EvaporatorSatTemp(fluid, fluid.InletPressure);
+    const double tOut = EvaporatorSatTemp(fluid, fluid.OutletPressure);
+    const double lo = SatTempRange(fluid.FluidIndex).Lo;
+    if (tOut >= lo) {
+        r.SatTempFall = tIn - tOut;
+    } else {
+        r.FallBeyondData = true;
+        r.SatTempFall = tIn - lo;
+    }
+    return r;
+}
 
 // Throws EPropertyRange when a saturation temperature was noted outside its range.
 void CheckSatRange(const TFluidRec& fluid)
@@ -179,6 +204,7 @@ int RateCoil()
 
     std::feclearexcept(FE_ALL_EXCEPT);
     RatingConverged = false;
+    EvaporatorDrop = {};
     ClearSatRangeNote();
 
     // 1. Buildable circuiting.
@@ -484,6 +510,8 @@ int RateCoil()
         const double tv = (fluid.SatTemp + std::max(fluid.SuperheatTemp, fluid.SatTemp)) / 2;
         fluid.PressureDrop = EvaporatorDP(fluid, coil, tm, tv);
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
+        CheckFault();
+        EvaporatorDrop = JudgeEvaporatorDrop(fluid);
         CheckFault();
     }
 

@@ -28,6 +28,24 @@ public:
 // False also when the rating ended before its passes (circuiting, mass flux).
 extern thread_local bool RatingConverged;
 
+// What the refrigerant's pressure drop does along an evaporator's circuit, after
+// its rating (all zero for any other coil, and for a rating that ended before its
+// passes).
+struct TEvaporatorDrop {
+    // The drop (FluidRec.PressureDrop) reaches the inlet pressure: no outlet
+    // pressure is left, the circuits cannot carry that refrigerant flow, and the
+    // rating's results do not stand.
+    bool Overdrawn;
+    // Fall of the saturation temperature (the dew temperature of a blend) from the
+    // inlet pressure to the outlet pressure, K.
+    double SatTempFall;
+    // The outlet's saturation temperature lies below the range of the property
+    // data: SatTempFall is then the fall to the lower bound of that range, the
+    // least the drop takes off.
+    bool FallBeyondData;
+};
+extern thread_local TEvaporatorDrop EvaporatorDrop;
+
 // Rates the coil described by the input fields of CoilRec, AirRec and FluidRec.
 // Returns 0 (rated, or circuiting not buildable: see CaseIsReal), -1 (steam mass
 // flux too high), -3 / -4 (refrigerant mass flux too high / too low, ErrorCode set).

@@ -518,19 +518,16 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     air.CondensateFlow = air.LatentLoad / CondensationHeat;
     air.OutletHumRatio = air.InletHumRatio - air.CondensateFlow / air.MassFlow;
 
-    // 9. Apparatus dew point; leaving air beyond saturation settled at its enthalpy
-    // (the total kept). (The line from very humid entering air to leaving air below
-    // saturation may meet the saturation line above the leaving air: that leaves it
-    // as it is.)
+    // 9. Apparatus dew point. The leaving air is not moved here: between
+    // evaluations it stays where the loads put it, and the final evaluation settles
+    // air beyond saturation at the enthalpy of its total load (CoilHeatTransfer).
+    // (Settled here only where an apparatus dew point was found, which air beyond
+    // saturation mostly has not, a starved coil's leaving air jumped between the
+    // settled and the unsettled state at every other evaluation and never converged.)
     air.ApparatusDewPoint = ApparatusDewPoint(air.InletDryBulb, air.InletHumRatio, air.OutletDryBulb,
                                               air.OutletHumRatio);
-    if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb) {
+    if (air.ApparatusDewPoint < -40 || air.ApparatusDewPoint > air.InletDryBulb)
         air.ApparatusDewPoint = -100;
-    } else if (air.OutletHumRatio > SatHumRatio(air.OutletDryBulb) && air.OutletDryBulb < air.ApparatusDewPoint
-               && 0 < air.ApparatusDewPoint
-               && air.ApparatusDewPoint < 150) {
-        SettleWetLeavingAir(air);
-    }
 
     if (reportLeaving) {
         // 10. Leaving wet bulb.

@@ -547,6 +547,34 @@ private slots:
         QVERIFY(w.Form->isEnabled());
     }
 
+    // R-134a evaporating at 350 kPa in long circuits: where the refrigerant's
+    // pressure drop takes the whole inlet pressure (the rating's error 411), the
+    // case is not listed, however wide the allowed fluid pressure drop.
+    void evaporatorWithNoOutletPressureIsNotListed()
+    {
+        TDesignWindow w;
+        design::TypeSampleCoil(*w.Form, design::scR410aEvaporator);
+        SetComboIndex(w.Form->Refrigerant, 2);
+        Type(w.Form->PRefrigerant, "350000");
+        Type(w.Form->RefrigerantFlowRate, "0.24");
+        Type(w.Form->AirFlowRate, "4000");
+        Type(w.Form->DesTAir, "8");
+        w.Lists({"Herringbone Wavy"}, {2, 4}, {"Half ", "One Third"}, {"6", "8"});
+        TPlainSearch search(*w.Form);
+        search.Search(0, true);
+        int listed = 0;
+        for (const TDesignCase& c : search.Cases) {
+            if (c.Mark != DesignCaseMark)
+                continue;
+            ++listed;
+            QVERIFY2(c.FluidPressureDrop < 350000, qPrintable(QString::number(c.FluidPressureDrop)));
+        }
+        // Six circuits at 10 and 14 fins per inch, four at 14 (some 300 kPa of
+        // drop); four circuits at 10 fins per inch need a longer coil, with
+        // some 390 to 450 kPa of drop.
+        QCOMPARE(listed, 6);
+    }
+
     void waterNeverAsksTheCapacityQuestions()
     {
         TDesignWindow w;

@@ -195,6 +195,31 @@ class RatingTest : public QObject {
         QCOMPARE(Label("rLSuperUnit"), QString("m"));
     }
 
+    // An R-134a DX evaporator at 350 kPa (about 5 degC), 20 % vapour at the
+    // inlet, 26.7/19.4 degC air, 12 tubes in face, on the given rows, circuiting
+    // (combo position), coil length, air flow and refrigerant flow.
+    void TypeR134aEvaporator(int rowIndex, int circuiting, const char* length, const char* air, const char* flow)
+    {
+        SetProcess(*Form, 0, 1);
+        SetComboIndex(Form->Refrigerant, 2);
+        Type(Form->PRefrigerant, "350000");
+        Type(Form->InletQuality, "20");
+        Type(Form->TDryAir, "26.7");
+        Type(Form->TWetAir, "19.4");
+        SetComboIndex(Form->RowNumber, rowIndex);
+        SetComboIndex(Form->Circuting, circuiting);
+        Type(Form->LCoil, length);
+        Type(Form->AirFlowRate, air);
+        Type(Form->RefrigerantFlowRate, flow);
+    }
+
+    // 8 rows in four circuits of 2 m at 0.27 kg/s: about 440 kPa of drop on
+    // 350 kPa, and no refrigerant-flow warning.
+    void TypeOverdrawnEvaporator()
+    {
+        TypeR134aEvaporator(7, 6, "2", "4000", "0.27");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -714,6 +739,88 @@ private slots:
 
     // ---- Errors ---------------------------------------------------------------------
 
+    // An evaporator whose refrigerant pressure drop takes its whole inlet
+    // pressure: error 411 naming both, in the dialog and the notes, no results.
+    void evaporatorDropBeyondTheInletPressureGives411()
+    {
+        TypeOverdrawnEvaporator();
+        Run();
+        const TFluidRec& f = FluidRec;
+        QVERIFY(EvaporatorDrop.Overdrawn);
+        QCOMPARE(ErrorCode, NoError);
+        QVERIFY(f.PressureDrop > 1.1 * 350000);
+        const QStringList expected = {
+            "[ERROR 411] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop)
+                + " Pa) is not less than the refrigerant inlet pressure (350000 Pa), so the circuits can not carry "
+                  "this refrigerant flow. Please reduce the refrigerant flow rate or choose a circuiting with more "
+                  "circuits.",
+            " "};
+        QCOMPARE(Dialogs, (QList<QStringList>{expected}));
+        QCOMPARE(QRNotes.Lines(), expected);
+        QCOMPARE(Messages, QStringList());
+        VerifyNoResults();
+        QCOMPARE(Form->FState, uint8_t(1));
+    }
+
+    // A drop that lowers the saturation temperature along the circuit by more
+    // than 1 K: warning 108 with the fall (a temperature difference in the output
+    // unit), and the results are shown after it. The sample's drop (0.1 K) raises none.
+    void evaporatorDropThatLowersTheSaturationGives108_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("SI") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void evaporatorDropThatLowersTheSaturationGives108()
+    {
+        QFETCH(bool, english);
+        TypeR134aEvaporator(4, 5, "1.5", "3000", "0.2"); // 5 rows in six circuits
+        if (english) {
+            // English output units, the inputs still in SI.
+            UnitsDlg->SIBtnClick();
+            int in[UnitQuantityCount];
+            for (int q = 0; q < UnitQuantityCount; ++q)
+                in[q] = UnitsDlg->InList(static_cast<TUnitQuantity>(q))->currentIndex();
+            UnitsDlg->EnglishBtnClick();
+            for (int q = 0; q < UnitQuantityCount; ++q)
+                UnitsDlg->InList(static_cast<TUnitQuantity>(q))->setCurrentIndex(in[q]);
+            UnitsDlg->OKBtnClick();
+        }
+        Run();
+        const TFluidRec& f = FluidRec;
+        const double fall = RefTsat(f, f.InletPressure) - RefTsat(f, f.OutletPressure);
+        QVERIFY(fall > 2 && fall < 10);
+        QCOMPARE(EvaporatorDrop.SatTempFall, fall);
+        QCOMPARE(ErrorCode, NoError);
+        const QString text =
+            english ? "[WARNING 108] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop / OutFactors[ufPD])
+                          + " Psi) lowers the saturation temperature of the refrigerant along the circuit by "
+                          + Text(fall / 0.5555555555555556) + " °F, while the rating takes it at the inlet pressure."
+                    : "[WARNING 108] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop)
+                          + " Pa) lowers the saturation temperature of the refrigerant along the circuit by "
+                          + Text(fall) + " °C, while the rating takes it at the inlet pressure.";
+        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
+        QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgResult1));
+        QCOMPARE(Shown("rRefDP"), Text(english ? f.PressureDrop / OutFactors[ufPD] : f.PressureDrop));
+
+        // The sample evaporator's drop lowers it by about 0.1 K: no warning.
+        ApplySIUnits();
+        Dialogs.clear();
+        QRNotes.Clear();
+        Form->FResultsValid = 0;
+        SetComboIndex(Form->Refrigerant, 3);
+        Type(Form->PRefrigerant, "1000000");
+        Type(Form->RefrigerantFlowRate, "0.08");
+        SetComboIndex(Form->RowNumber, 3);
+        Type(Form->LCoil, "1");
+        Run();
+        QVERIFY(EvaporatorDrop.SatTempFall > 0 && EvaporatorDrop.SatTempFall < 1);
+        VerifyResultsShown();
+    }
+
     void unbuildableCircuitingGives605()
     {
         QRNotes.SetLines({"an earlier run's note", " "});
@@ -807,6 +914,7 @@ private slots:
         QTest::newRow("604") << 0;
         QTest::newRow("605") << 1;
         QTest::newRow("201") << 2;
+        QTest::newRow("411") << 3;
     }
 
     void runWithoutResultsWithdrawsTheEarlierOnes()
@@ -824,8 +932,11 @@ private slots:
             SetComboIndex(Form->Circuting, 4); // "Two Thirds"
             SetComboIndex(Form->RowNumber, 2); // 3 rows
             break;
-        default:
+        case 2:
             Type(Form->AirFlowRate, "80000");
+            break;
+        default:
+            TypeOverdrawnEvaporator();
             break;
         }
         Messages.clear();

@@ -28,8 +28,10 @@ private:
     std::mt19937 gen_;
 };
 
-// A buildable geometry with the fin type's own dimensions.
-inline void Geometry(TDraw& d)
+// A buildable geometry with the fin type's own dimensions. A wide draw also takes
+// in the longer circuits of the usual range: coils up to 3.5 m long, and one in
+// six with one to three circuits over its whole face.
+inline void Geometry(TDraw& d, bool wide = false)
 {
     ClearCalcRecords();
     struct TTube {
@@ -71,6 +73,14 @@ inline void Geometry(TDraw& d)
         CoilRec.FaceTubesPerCircuit = 1;
     const double base = CoilRec.FaceTubesPerCircuit < 1 ? 1 : CoilRec.FaceTubesPerCircuit;
     CoilRec.TubesInFace = base * d.Pick(static_cast<int>(std::ceil(4 / base)), static_cast<int>(40 / base));
+    if (wide) {
+        CoilRec.TubeLength = d.Uniform(0.4, 3.5);
+        if (d.Pick(0, 5) == 0) {
+            const int circuits = d.Pick(1, 3);
+            CoilRec.FaceTubesPerCircuit = d.Pick(2, 12);
+            CoilRec.TubesInFace = circuits * CoilRec.FaceTubesPerCircuit;
+        }
+    }
     CoilRec.InletHeaderDia = 0.0413;
     CoilRec.OutletHeaderDia = 0.0413;
     AirRec.Altitude = d.Pick(0, 3) == 0 ? d.Uniform(0, 1500) : 0;
@@ -113,10 +123,12 @@ inline double Refrigerant(TDraw& d, double lo, double hi, bool condensing, TFlui
     return t;
 }
 
-// Fills the records with the next coil of the kind.
-inline void Next(TDraw& d, TKind kind)
+// Fills the records with the next coil of the kind. A wide draw (see Geometry)
+// also lets a condenser's entering air come up to 0.5 K below its condensing (dew)
+// temperature: inside the glide of a blend, a small approach at the liquid end.
+inline void Next(TDraw& d, TKind kind, bool wide = false)
 {
-    Geometry(d);
+    Geometry(d, wide);
     TFluidRec probe{};
     switch (kind) {
     case TKind::Condenser: {
@@ -124,6 +136,8 @@ inline void Next(TDraw& d, TKind kind)
         FluidRec.InletTemp = tCond + d.Uniform(5, 35);
         FluidRec.InletQuality = 0;
         AirRec.InletDryBulb = d.Uniform(20, tCond - 8);
+        if (wide && d.Pick(0, 3) == 0)
+            AirRec.InletDryBulb = d.Uniform(tCond - 8, tCond - 0.5);
         AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(3, 10);
         FluidKind = 2;
         HeatingMode = 1;

@@ -171,6 +171,37 @@ TEST(RatingIteration, EvaporatorLeavingSaturatedSettles)
     }
 }
 
+// Starved evaporators of the seeded sweep (the vapour held at four fifths of the
+// way to the entering air, the load cut to what the refrigerant takes). Before,
+// the leaving air was settled at saturation during the iteration only where an
+// apparatus dew point was found, which it is not for air beyond saturation: the
+// leaving air jumped between the settled and the unsettled state (0.5 to 6 K) at
+// every other evaluation until the passes ran out. The iteration now carries the
+// leaving air the loads give, and the final evaluation settles it, as it always did.
+TEST(RatingIteration, StarvedEvaporatorSettles)
+{
+    struct Case {
+        int index; // position in the evaporator draw of seed 12346
+        const char* what;
+    };
+    const Case cases[] = {{662, "R-22, 6 rows, starved"}, {2005, "R-410a, 8 rows, starved"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(12345 + 1);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, plausible::TKind::Evaporator);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        EXPECT_EQ(ErrorCode, -4);
+        EXPECT_LT(FluidRec.LoadFactor, 1);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+        EXPECT_FALSE(Supersaturated());
+        EXPECT_NEAR(AirRec.SensibleLoad + AirRec.LatentLoad, total, 1e-6 * total);
+    }
+}
+
 // Seeded coils of every refrigerant and steam kind (plausible_coils.h): no
 // faults; on every converged rating the total balances the air (and, for an
 // evaporator, the refrigerant) within 1 %, the air leaves neither
@@ -223,7 +254,153 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
         EXPECT_GT(rated, PerKind * 9 / 10);
         // Not converging is reported to the user, not hidden; it stays rare
         // (evaporators: 12 of 2000 before their limits were made continuous, 5 after,
-        // 2 once air beyond saturation was settled at its enthalpy).
+        // 2 once air beyond saturation was settled at its enthalpy, 1 once the
+        // iteration no longer settled it only where an apparatus dew point was found).
         EXPECT_LT(unconverged, PerKind / 200);
     }
+}
+
+namespace {
+
+// Integral of a specific heat over temperature from a to b by Simpson's rule on
+// eight intervals, J/kg.
+template <class Cp>
+double HeatBetween(const Cp& cp, double a, double b)
+{
+    const int n = 8;
+    const double h = (b - a) / n;
+    double s = cp(a) + cp(b);
+    for (int i = 1; i < n; ++i)
+        s += (i % 2 ? 4 : 2) * cp(a + i * h);
+    return s * h / 3;
+}
+
+// Condenser or steam coil, tube side from its inlet and leaving states on our own
+// fits, W: the vapour from its inlet temperature down to the dew temperature
+// (at the specific heat of the vapour there: the fits are for saturated states),
+// the latent heat of what condensed (between the dew temperature and the end of
+// condensation), and the liquid from there to its leaving temperature (saturated
+// liquid specific heat along its temperature).
+double CondensingSideDuty()
+{
+    const TFluidRec& f = FluidRec;
+    const double dew = f.DewTemp;
+    const double end = f.CondEndTemp;
+    double q = f.InletTemp > dew ? RefCpV(f, dew) * (f.InletTemp - dew) : 0;
+    q += 1000 * RefHfg(f, (dew + end) / 2) * (1 - std::clamp(f.OutletQuality, 0.0, 1.0));
+    if (f.OutletQuality <= 0 && f.OutletTemp < end)
+        q += HeatBetween([&f](double t) { return RefCpL(f, t); }, f.OutletTemp, end);
+    return q * f.MassFlow;
+}
+
+// What came of the wide sweep of one kind of coil, by kind of failure.
+struct TSweepCounts {
+    int Drawn = 0, Rated = 0, Refused = 0, Faults = 0, OutOfRange = 0, Unconverged = 0;
+    int AirMisses = 0, TubeMisses = 0;
+    int CooledByCondenser = 0;        // a condenser or steam coil that cools its air
+    int OutletPressureShown = 0;      // outlet pressure at or below zero with no error for it
+    int Overdrawn = 0;                // evaporators stopped by error 411
+    int SatTempFalls = 0;             // evaporators warned (108)
+    double WorstAir = 0, WorstTube = 0; // relative misses
+    // Tube-side misses by the refrigerant's leaving state (vapour, two-phase,
+    // liquid), of a blend, and of ratings raising no refrigerant-flow warning.
+    int TubeMissVapour = 0, TubeMissTwoPhase = 0, TubeMissLiquid = 0, TubeMissBlend = 0, TubeMissUnflagged = 0;
+};
+
+TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
+{
+    TSweepCounts n;
+    plausible::TDraw draw(seed);
+    const bool evaporator = kind == plausible::TKind::Evaporator;
+    for (int i = 0; i < count; ++i) {
+        plausible::Next(draw, kind, true);
+        ++n.Drawn;
+        const plausible::TOutcome outcome = plausible::Rate();
+        n.OutOfRange += outcome == plausible::TOutcome::OutOfRange;
+        n.Faults += outcome == plausible::TOutcome::Fault;
+        n.Refused += outcome == plausible::TOutcome::Refused;
+        if (outcome != plausible::TOutcome::Rated)
+            continue;
+        ++n.Rated;
+        if (evaporator) {
+            n.Overdrawn += EvaporatorDrop.Overdrawn;
+            n.SatTempFalls += !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall > 1;
+            n.OutletPressureShown += FluidRec.OutletPressure <= 0 && !EvaporatorDrop.Overdrawn;
+        } else {
+            n.OutletPressureShown += FluidRec.OutletPressure <= 0;
+            const bool cools = FluidRec.Direction < 0 || AirRec.OutletDryBulb < AirRec.InletDryBulb;
+            n.CooledByCondenser += cools;
+            if (cools)
+                continue; // rated as an evaporator: no condensing side to balance
+        }
+        if (!RatingConverged) {
+            ++n.Unconverged;
+            continue;
+        }
+        const double total = AirRec.TotalLoad;
+        const double air = std::fabs(AirSideDuty() - total) / std::fabs(total);
+        const double tube = std::fabs((evaporator ? RefrigerantSideDuty() : CondensingSideDuty()) - total)
+                          / std::fabs(total);
+        n.AirMisses += !(air <= 0.01);
+        if (!(tube <= 0.01)) {
+            ++n.TubeMisses;
+            const double x = FluidRec.OutletQuality;
+            n.TubeMissVapour += x >= 1;
+            n.TubeMissTwoPhase += x > 0 && x < 1;
+            n.TubeMissLiquid += x <= 0;
+            n.TubeMissBlend += FluidRec.FluidIndex == 5 || FluidRec.FluidIndex == 7;
+            n.TubeMissUnflagged += ErrorCode == NoError;
+        }
+        n.WorstAir = std::max(n.WorstAir, std::isfinite(air) ? air : 1e300);
+        n.WorstTube = std::max(n.WorstTube, std::isfinite(tube) ? tube : 1e300);
+    }
+    return n;
+}
+
+void ReportAndCheck(const char* name, const TSweepCounts& n)
+{
+    std::cout << "[ sweep    ] " << name << " (wide): " << n.Drawn << " drawn, " << n.Rated << " rated, " << n.Refused
+              << " refused, " << n.Faults << " faults, " << n.OutOfRange << " outside the property data, "
+              << n.Unconverged << " not converged, " << n.AirMisses << " air-side and " << n.TubeMisses
+              << " tube-side energy-balance misses (worst " << 100 * n.WorstAir << " % and " << 100 * n.WorstTube
+              << " %; tube side leaving as vapour " << n.TubeMissVapour << ", two-phase " << n.TubeMissTwoPhase
+              << ", liquid " << n.TubeMissLiquid << "; blends " << n.TubeMissBlend << "; with no flow warning "
+              << n.TubeMissUnflagged << "), " << n.CooledByCondenser << " heating coils that cool the air, " << n.OutletPressureShown
+              << " outlet pressures at or below zero shown, " << n.Overdrawn << " stopped by the evaporator's drop, "
+              << n.SatTempFalls << " warned of its fall in saturation temperature\n";
+    SCOPED_TRACE(name);
+    EXPECT_EQ(n.Faults, 0);
+    EXPECT_EQ(n.AirMisses, 0);
+    EXPECT_EQ(n.TubeMisses, 0);
+    EXPECT_EQ(n.CooledByCondenser, 0);
+    EXPECT_EQ(n.OutletPressureShown, 0);
+    EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
+    EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
+}
+
+constexpr int WidePerKind = 7000;
+
+} // namespace
+
+// The wide draw of plausible_coils.h: 21,000 coils, 7,000 of each kind, with
+// long circuits (one in six coils with one to three circuits over the face, up to
+// 3.5 m long) and, for one condenser in four, entering air up to 0.5 K below the
+// condensing temperature. On every converged rating the total balances the air
+// (on the dry-air flow) and the tube side (its inlet and leaving states on our
+// own fits) within 1 %; nothing faults; no heating coil cools its air; no
+// rating shows an outlet pressure at or below zero; fewer than one in a
+// thousand fails to converge.
+TEST(PlausibleWideSweep, Condensers)
+{
+    ReportAndCheck("condensers", WideSweep(plausible::TKind::Condenser, WidePerKind, 777));
+}
+
+TEST(PlausibleWideSweep, Evaporators)
+{
+    ReportAndCheck("evaporators", WideSweep(plausible::TKind::Evaporator, WidePerKind, 778));
+}
+
+TEST(PlausibleWideSweep, SteamCoils)
+{
+    ReportAndCheck("steam coils", WideSweep(plausible::TKind::Steam, WidePerKind, 779));
 }
