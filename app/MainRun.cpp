@@ -66,12 +66,12 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                              + RefrigerantFlowCause(result),
                          false});
 
-    // 411: the evaporator's pressure drop takes its whole inlet pressure: no
+    // 413: the evaporator's pressure drop takes its whole inlet pressure: no
     // rating stands with no outlet pressure left. Otherwise 108 tells how far the
     // drop lowers the saturation temperature along the circuit, when that is more
     // than about 1 K.
     if (EvaporatorDrop.Overdrawn) {
-        warnings.append({QStringLiteral("[ERROR 411] The refrigerant pressure drop in the evaporator tubes (")
+        warnings.append({QStringLiteral("[ERROR 413] The refrigerant pressure drop in the evaporator tubes (")
                              + Num(OutValue(FluidRec.PressureDrop, ufPD)) + QLatin1Char(' ') + OutUnitName(ufPD)
                              + QStringLiteral(") is not less than the refrigerant inlet pressure (")
                              + Num(OutValue(FluidRec.InletPressure, ufPressure)) + QLatin1Char(' ')

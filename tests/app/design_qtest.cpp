@@ -548,7 +548,7 @@ private slots:
     }
 
     // R-134a evaporating at 350 kPa in long circuits: where the refrigerant's
-    // pressure drop takes the whole inlet pressure (the rating's error 411), the
+    // pressure drop takes the whole inlet pressure (the rating's error 413), the
     // case is not listed, however wide the allowed fluid pressure drop.
     void evaporatorWithNoOutletPressureIsNotListed()
     {

@@ -740,8 +740,8 @@ private slots:
     // ---- Errors ---------------------------------------------------------------------
 
     // An evaporator whose refrigerant pressure drop takes its whole inlet
-    // pressure: error 411 naming both, in the dialog and the notes, no results.
-    void evaporatorDropBeyondTheInletPressureGives411()
+    // pressure: error 413 naming both, in the dialog and the notes, no results.
+    void evaporatorDropBeyondTheInletPressureGives413()
     {
         TypeOverdrawnEvaporator();
         Run();
@@ -750,7 +750,7 @@ private slots:
         QCOMPARE(ErrorCode, NoError);
         QVERIFY(f.PressureDrop > 1.1 * 350000);
         const QStringList expected = {
-            "[ERROR 411] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop)
+            "[ERROR 413] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop)
                 + " Pa) is not less than the refrigerant inlet pressure (350000 Pa), so the circuits can not carry "
                   "this refrigerant flow. Please reduce the refrigerant flow rate or choose a circuiting with more "
                   "circuits.",
@@ -914,7 +914,7 @@ private slots:
         QTest::newRow("604") << 0;
         QTest::newRow("605") << 1;
         QTest::newRow("201") << 2;
-        QTest::newRow("411") << 3;
+        QTest::newRow("413") << 3;
     }
 
     void runWithoutResultsWithdrawsTheEarlierOnes()

@@ -299,7 +299,7 @@ struct TSweepCounts {
     int AirMisses = 0, TubeMisses = 0;
     int CooledByCondenser = 0;        // a condenser or steam coil that cools its air
     int OutletPressureShown = 0;      // outlet pressure at or below zero with no error for it
-    int Overdrawn = 0;                // evaporators stopped by error 411
+    int Overdrawn = 0;                // evaporators stopped by error 413
     int SatTempFalls = 0;             // evaporators warned (108)
     double WorstAir = 0, WorstTube = 0; // relative misses
     // Tube-side misses by the refrigerant's leaving state (vapour, two-phase,
