@@ -321,12 +321,52 @@ double HeldSatTempAt(const TFluidRec& fluid, double p, Fit fit)
 }
 
 // Temperature at which the vapour reaches saturation, where the desuperheating zone
-// ends: the dew temperature of the condensing zone for a blend (its condensing
-// zone takes the latent heat from dew to bubble point), the saturation temperature
-// for a pure fluid.
+// ends: the dew temperature at the pressure where the condensing zone starts (for
+// a blend, whose condensing zone takes the latent heat from dew to bubble point;
+// for a pure fluid, its saturation temperature there).
 double VapourEndTemp(const TFluidRec& fluid)
 {
-    return IsBlend(fluid) ? fluid.CondDewTemp : fluid.SatTemp;
+    return fluid.CondDewTemp;
+}
+
+// Heat given up by one kg of liquid cooled from b down to a, J/kg: the liquid's
+// specific heat integrated over its temperature. Three-point Gauss-Legendre, exact
+// for the specific heat fits (polynomials of at most the fourth degree).
+double LiquidHeat(const TFluidRec& fluid, double a, double b)
+{
+    const double mid = (a + b) / 2;
+    const double half = (b - a) / 2;
+    const double d = half * 0.7745966692414834; // sqrt(3/5)
+    return half * (5 * RefCpL(fluid, mid - d) + 8 * RefCpL(fluid, mid) + 5 * RefCpL(fluid, mid + d)) / 9;
+}
+
+// Temperature of liquid that enters at T and gives up q J/kg (Newton's method on
+// LiquidHeat, from the specific heat at T).
+double LiquidTempAfter(const TFluidRec& fluid, double T, double q)
+{
+    double t = T - q / RefCpL(fluid, T);
+    for (int i = 0; i < 8; ++i) {
+        const double step = (LiquidHeat(fluid, t, T) - q) / RefCpL(fluid, t);
+        t += step;
+        if (!(std::fabs(step) > 1e-9))
+            break;
+    }
+    return t;
+}
+
+// Enthalpy terms of the condensing zone, J/kg, kept from the last march for the
+// bound on the zone duties: from dew-point vapour at the start of the zone down to
+// bubble-point liquid at its end (the latent heat at the start plus the liquid's
+// heat over the fall of the bubble temperature along the zone), and the latent
+// heat at the end of the zone (what vapour left there has not given up).
+thread_local double CondensedHeat = 0;
+thread_local double EndLatentHeat = 0;
+
+// Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
+// (a blend's over its whole glide, taken at the middle of the glide).
+double LatentHeatBetween(const TFluidRec& fluid, double dew, double bubble)
+{
+    return 1000 * RefHfg(fluid, IsBlend(fluid) ? (dew + bubble) / 2 : bubble);
 }
 
 } // namespace
@@ -498,6 +538,8 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double airResistance = coil.InsideArea / (air.OutsideHtc * air.FinEfficiency * coil.OutsideArea);
     const double Ca = air.MoistCp * air.MassFlow;
     const TMarchQualityTerms& qualityTerms = MarchTerms();
+    const double startPressure = fluid.InletPressure - fluid.DesuperheatDP;
+    double endPressure = startPressure;
 
     for (int step = 1; step <= CondensingSteps; ++step) {
         const double x = CondQuality;
@@ -506,6 +548,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // A pressure drop that eats the whole inlet pressure (or a temperature
         // outside the fits) is held at the fits' bound and noted for the rating.
         const double p = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+        endPressure = p;
         if (blend) {
             fluid.CondBubbleTemp = CondensingTbubble(fluid, p);
             fluid.SatTemp = fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x);
@@ -583,8 +626,18 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // A zone with no length at all (no room left in the circuit) has the
     // coefficient of its first step, the limit of the mean over a vanishing length.
     fluid.CondensingHtc = coil.TwoPhaseLength > 0 ? sumHL / coil.TwoPhaseLength : lastH;
-    fluid.TwoPhaseDuty = RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
-                       * (1 - fluid.OutletQuality) * 1000;
+    // Duty: the enthalpy change from dew-point vapour where the zone starts to the
+    // state it leaves in. Where the pressure falls along the zone the condensate
+    // formed at the start cools with the saturation temperature, so the liquid's heat
+    // over that fall is counted besides the latent heat; vapour left at the end has
+    // the latent heat there still in it.
+    const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : fluid.CondDewTemp;
+    const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
+    CondensedHeat = LatentHeatBetween(fluid, fluid.CondDewTemp, bubbleStart)
+                  + LiquidHeat(fluid, bubbleEnd, bubbleStart);
+    const double dewEnd = blend ? CondensingTdew(fluid, endPressure) : bubbleEnd;
+    EndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
+    fluid.TwoPhaseDuty = fluid.MassFlow * (CondensedHeat - fluid.OutletQuality * EndLatentHeat);
     fluid.TwoPhaseDP = dpCorrection * sumDP;
 }
 
@@ -618,7 +671,6 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double cpL = RefCpL(fluid, Ts);
     const double nuAir = RefNuL(fluid, air.MeanTemp);
     const double airResistance = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio);
-    const double Cf = cpL * fluid.MassFlow;
 
     fluid.SubcoolOutTemp = Ts - 4;
     SubcoolPass = 1;
@@ -643,9 +695,14 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // glide) gives up nothing and is not warmed either.
         fluid.SubcoolDuty = eps * Cmin * std::max(Ts - air.InletDryBulb, 0.0);
 
-        double outTemp = Ts - fluid.SubcoolDuty / Cf;
-        if (!(outTemp > air.InletDryBulb))
+        // The liquid leaves where its heat, over the fall of its temperature, is the
+        // duty. Liquid that would leave no warmer than the entering air leaves 1 K
+        // above it, having given up what that leaves it.
+        double outTemp = LiquidTempAfter(fluid, Ts, fluid.SubcoolDuty / fluid.MassFlow);
+        if (!(outTemp > air.InletDryBulb)) {
             outTemp = std::min(air.InletDryBulb + 1, Ts);
+            fluid.SubcoolDuty = fluid.MassFlow * LiquidHeat(fluid, outTemp, Ts);
+        }
         const double change = std::fabs(outTemp - fluid.SubcoolOutTemp);
         fluid.SubcoolOutTemp = outTemp;
         fluid.OutletTemp = outTemp;
@@ -705,8 +762,10 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
     excess -= twoPhaseCut;
     fluid.DesuperheatDuty = std::max(fluid.DesuperheatDuty - excess, 0.0);
     if (twoPhaseCut > 0 && latent > 0) {
-        // Vapour left uncondensed at the outlet.
-        fluid.OutletQuality = 1 - (1 - fluid.OutletQuality) * fluid.TwoPhaseDuty / latent;
+        // Vapour left uncondensed at the outlet: the quality whose enthalpy is what
+        // the kept duty leaves.
+        const double x = (CondensedHeat - fluid.TwoPhaseDuty / fluid.MassFlow) / EndLatentHeat;
+        fluid.OutletQuality = std::min(std::max(x, fluid.OutletQuality), 1.0);
         if (fluid.OutletQuality > 0.2)
             ErrorCode = -3;
     }
@@ -726,8 +785,7 @@ void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outlet
             : fluid.CondEndTemp;
     } else if (fluid.SubcoolDuty < subcoolDuty) {
         // The liquid is cooled below the end of condensing by the duty kept.
-        const double Ts = fluid.CondEndTemp;
-        t = Ts - fluid.SubcoolDuty / (RefCpL(fluid, Ts) * fluid.MassFlow);
+        t = LiquidTempAfter(fluid, fluid.CondEndTemp, fluid.SubcoolDuty / fluid.MassFlow);
     } else {
         return; // as the zones left it
     }
@@ -739,6 +797,10 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
     CondLiquidRe = fluid.MassFlux * coil.TubeID / RefMuL(fluid, fluid.SatTemp);
+    // A pure fluid's vapour reaches saturation where the condensing zone starts,
+    // past the pressure drop of the vapour zone (of the last evaluation).
+    if (!IsBlend(fluid))
+        fluid.CondDewTemp = CondensingTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
 
     // Desuperheating zone: vapour entering above its saturation (dew) temperature.
     if (fluid.InletTemp > VapourEndTemp(fluid)) {
@@ -772,10 +834,14 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.TwoPhaseDP = 0;
         fluid.OutletQuality = 1;
         fluid.CondEndTemp = fluid.SatTemp;
+        // Its pressure drop over the circuit, not the longer zone it would need, and
+        // the dew temperature at the pressure the vapour leaves at.
+        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
+        const double outletPressure = fluid.InletPressure - fluid.DesuperheatDP;
+        fluid.CondDewTemp = IsBlend(fluid) ? CondensingTdew(fluid, outletPressure)
+                                           : CondensingTsat(fluid, outletPressure);
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
-        // Its pressure drop too: over the circuit, not the longer zone it would need.
-        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
     }
 
     // Subcooling zone.

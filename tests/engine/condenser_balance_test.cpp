@@ -23,24 +23,8 @@ namespace {
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 
-// The tube side of a condensing coil from the state it enters and leaves in, W:
-// the vapour cooled to saturation (the dew point of a blend's condensing zone),
-// the latent heat of what condensed (at the mean condensing temperature the rating
-// reports), and the liquid cooled below the end of condensing; or, when nothing
-// condenses, the vapour cooled to its leaving temperature.
-double TubeSideDuty()
-{
-    const TFluidRec& f = FluidRec;
-    const double tDew = IsBlend(f) ? f.CondDewTemp : f.DewTemp;
-    const double m = f.MassFlow;
-    if (f.OutletQuality >= 1)
-        return RefCpV(f, tDew) * m * (f.InletTemp - f.OutletTemp);
-    double q = f.InletTemp > tDew ? RefCpV(f, tDew) * m * (f.InletTemp - tDew) : 0.0;
-    q += 1000 * RefHfg(f, f.SatTemp) * m * (1 - f.OutletQuality);
-    if (f.OutletQuality <= 0)
-        q += RefCpL(f, f.CondEndTemp) * m * (f.CondEndTemp - f.OutletTemp);
-    return q;
-}
+// The tube side of a condensing coil from the states it enters and leaves in.
+double TubeSideDuty() { return plausible::CondensingSideDuty(); }
 
 // Humid heat of the dry-air flow times its temperature rise, W.
 double AirSideDuty()
