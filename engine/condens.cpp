@@ -321,12 +321,12 @@ double HeldSatTempAt(const TFluidRec& fluid, double p, Fit fit)
 }
 
 // Temperature at which the vapour reaches saturation, where the desuperheating zone
-// ends: the dew temperature at the pressure where the condensing zone starts (for
-// a blend, whose condensing zone takes the latent heat from dew to bubble point;
-// for a pure fluid, its saturation temperature there).
+// ends: the dew temperature of the condensing zone for a blend (its condensing
+// zone takes the latent heat from dew to bubble point), the saturation temperature
+// for a pure fluid (CondenserRating takes it where the condensing zone starts).
 double VapourEndTemp(const TFluidRec& fluid)
 {
-    return fluid.CondDewTemp;
+    return IsBlend(fluid) ? fluid.CondDewTemp : fluid.SatTemp;
 }
 
 // Heat given up by one kg of liquid cooled from b down to a, J/kg: the liquid's
@@ -539,6 +539,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double Ca = air.MoistCp * air.MassFlow;
     const TMarchQualityTerms& qualityTerms = MarchTerms();
     const double startPressure = fluid.InletPressure - fluid.DesuperheatDP;
+    const double dewStart = blend ? fluid.CondDewTemp : fluid.SatTemp;
     double endPressure = startPressure;
 
     for (int step = 1; step <= CondensingSteps; ++step) {
@@ -631,9 +632,9 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // formed at the start cools with the saturation temperature, so the liquid's heat
     // over that fall is counted besides the latent heat; vapour left at the end has
     // the latent heat there still in it.
-    const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : fluid.CondDewTemp;
+    const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : dewStart;
     const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
-    CondensedHeat = LatentHeatBetween(fluid, fluid.CondDewTemp, bubbleStart)
+    CondensedHeat = LatentHeatBetween(fluid, dewStart, bubbleStart)
                   + LiquidHeat(fluid, bubbleEnd, bubbleStart);
     const double dewEnd = blend ? CondensingTdew(fluid, endPressure) : bubbleEnd;
     EndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
@@ -800,7 +801,7 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // A pure fluid's vapour reaches saturation where the condensing zone starts,
     // past the pressure drop of the vapour zone (of the last evaluation).
     if (!IsBlend(fluid))
-        fluid.CondDewTemp = CondensingTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
+        fluid.SatTemp = CondensingTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
 
     // Desuperheating zone: vapour entering above its saturation (dew) temperature.
     if (fluid.InletTemp > VapourEndTemp(fluid)) {
@@ -838,8 +839,10 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // the dew temperature at the pressure the vapour leaves at.
         fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
         const double outletPressure = fluid.InletPressure - fluid.DesuperheatDP;
-        fluid.CondDewTemp = IsBlend(fluid) ? CondensingTdew(fluid, outletPressure)
-                                           : CondensingTsat(fluid, outletPressure);
+        if (IsBlend(fluid))
+            fluid.CondDewTemp = CondensingTdew(fluid, outletPressure);
+        else
+            fluid.SatTemp = CondensingTsat(fluid, outletPressure);
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
     }
