@@ -25,6 +25,7 @@ thread_local double DesuperheatHtc = 0;
 thread_local double SubcoolHtc = 0;
 thread_local double SubcoolNtuTerm = 0;
 thread_local int32_t SubcoolPass = 0;
+thread_local double CondEndLatentHeat = 0;
 
 void ResetCondenserState()
 {
@@ -38,6 +39,7 @@ void ResetCondenserState()
     SubcoolHtc = 0;
     SubcoolNtuTerm = 0;
     SubcoolPass = 0;
+    CondEndLatentHeat = 0;
 }
 
 namespace {
@@ -354,13 +356,6 @@ double LiquidTempAfter(const TFluidRec& fluid, double T, double q)
     return t;
 }
 
-// Enthalpy terms of the condensing zone, J/kg, kept from the last march for the
-// bound on the zone duties: from dew-point vapour at the start of the zone down to
-// bubble-point liquid at its end (the latent heat at the start plus the liquid's
-// heat over the fall of the bubble temperature along the zone), and the latent
-// heat at the end of the zone (what vapour left there has not given up).
-thread_local double CondensedHeat = 0;
-thread_local double EndLatentHeat = 0;
 
 // Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
 // (a blend's over its whole glide, taken at the middle of the glide).
@@ -634,11 +629,11 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // the latent heat there still in it.
     const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : dewStart;
     const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
-    CondensedHeat = LatentHeatBetween(fluid, dewStart, bubbleStart)
-                  + LiquidHeat(fluid, bubbleEnd, bubbleStart);
+    const double condensedHeat = LatentHeatBetween(fluid, dewStart, bubbleStart)
+                               + LiquidHeat(fluid, bubbleEnd, bubbleStart);
     const double dewEnd = blend ? CondensingTdew(fluid, endPressure) : bubbleEnd;
-    EndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
-    fluid.TwoPhaseDuty = fluid.MassFlow * (CondensedHeat - fluid.OutletQuality * EndLatentHeat);
+    CondEndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
+    fluid.TwoPhaseDuty = fluid.MassFlow * (condensedHeat - fluid.OutletQuality * CondEndLatentHeat);
     fluid.TwoPhaseDP = dpCorrection * sumDP;
 }
 
@@ -765,8 +760,8 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
     if (twoPhaseCut > 0 && latent > 0) {
         // Vapour left uncondensed at the outlet: the quality whose enthalpy is what
         // the kept duty leaves.
-        const double x = (CondensedHeat - fluid.TwoPhaseDuty / fluid.MassFlow) / EndLatentHeat;
-        fluid.OutletQuality = std::min(std::max(x, fluid.OutletQuality), 1.0);
+        const double x = fluid.OutletQuality + twoPhaseCut / (fluid.MassFlow * CondEndLatentHeat);
+        fluid.OutletQuality = fluid.TwoPhaseDuty > 0 ? std::min(x, 1.0) : 1.0;
         if (fluid.OutletQuality > 0.2)
             ErrorCode = -3;
     }
