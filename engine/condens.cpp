@@ -609,6 +609,19 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 fluid.OutletQuality = x + dx / 2 - used * dx;
                 sumHL -= (1 - used) * h * dL;
                 sumDP -= (1 - used) * stepDP;
+                // The fluid leaves at the saturation state where the zone ends: the
+                // pressure reached over the share of the step, and for a blend the
+                // point of the glide of its leaving quality. (The temperature at the
+                // start of the step would jump by a whole step's pressure drop as the
+                // zone's end passes from one step to the next.)
+                endPressure = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+                if (blend) {
+                    fluid.CondBubbleTemp = CondensingTbubble(fluid, endPressure);
+                    fluid.SatTemp = fluid.CondDewTemp
+                                  - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - fluid.OutletQuality);
+                } else {
+                    fluid.SatTemp = CondensingTsat(fluid, endPressure);
+                }
             }
             if (fluid.OutletQuality > 0.2)
                 ErrorCode = -3;
@@ -891,8 +904,14 @@ double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T)
     const double Ke = fluid.FluidIndex == 3 ? 0.0 : EntryLoss;
     double K = BendLoss(coil) * BendCount(coil, coil.SuperheatLength) + 4 * f * coil.SuperheatLength / coil.TubeID
              + Ke + InletHeaderTerm(coil, f);
+    // A coefficient that comes out negative (the header term's recovery larger than
+    // the losses) is taken as one velocity head; just above zero it runs over to
+    // that value, so that the pressure drop has no jump where the sign changes.
+    constexpr double Blend = 0.1;
     if (K < 0)
         K = 1.0;
+    else if (K < Blend)
+        K = 1.0 - (1.0 - Blend) * K / Blend;
     return G * G * K / (2 * RefRhoV(fluid, T)) * Fg * Fv;
 }
 
