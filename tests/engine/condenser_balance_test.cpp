@@ -185,7 +185,10 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
         int index;        // position in the steam draw of seed 12347
         double leaving;   // degC
     };
-    for (const Case& c : {Case{824, 139.398}, Case{1001, 90.0091}}) {
+    // Since the condensate's heat over the fall of the saturation temperature is
+    // the condensing zone's, the cut takes more off the subcooling: 139.398 and
+    // 90.009 degC before.
+    for (const Case& c : {Case{824, 140.0669}, Case{1001, 92.5806}}) {
         const int index = c.index;
         SCOPED_TRACE(index);
         plausible::TDraw draw(12345 + 2);
@@ -195,10 +198,10 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
         ASSERT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
         EXPECT_GT(FluidRec.SubcoolDuty, 0);
-        EXPECT_NEAR(FluidRec.OutletTemp,
-                    FluidRec.CondEndTemp
-                        - FluidRec.SubcoolDuty / (RefCpL(FluidRec, FluidRec.CondEndTemp) * FluidRec.MassFlow),
-                    1e-9 * FluidRec.OutletTemp);
+        // The liquid's heat over its fall below the end of condensing is the kept duty.
+        const double liquidHeat = plausible::HeatBetween([](double t) { return RefCpL(FluidRec, t); },
+                                                         FluidRec.OutletTemp, FluidRec.CondEndTemp);
+        EXPECT_NEAR(liquidHeat * FluidRec.MassFlow, FluidRec.SubcoolDuty, 1e-6 * FluidRec.SubcoolDuty);
         EXPECT_NEAR(FluidRec.OutletTemp, c.leaving, 0.001);
         EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
         EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
