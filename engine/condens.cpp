@@ -842,7 +842,6 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.TwoPhaseDuty = 0;
         fluid.TwoPhaseDP = 0;
         fluid.OutletQuality = 1;
-        fluid.CondEndTemp = fluid.SatTemp;
         // Its pressure drop over the circuit, not the longer zone it would need, and
         // the dew temperature at the pressure the vapour leaves at.
         fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
@@ -851,6 +850,7 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             fluid.CondDewTemp = CondensingTdew(fluid, outletPressure);
         else
             fluid.SatTemp = CondensingTsat(fluid, outletPressure);
+        fluid.CondEndTemp = fluid.SatTemp;
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
     }
