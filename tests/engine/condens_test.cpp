@@ -823,6 +823,28 @@ TEST_F(Condenser, VapourZoneNegativeLossCoefficientBecomesOne)
     ExpectRel(VapourZoneDP(fluid, coil, T), G * G * 1.0 / (2 * RefRhoV(fluid, T)) * (8.375e-5 * G + 1.2308));
 }
 
+// The loss coefficient crossing zero as the header term's recovery grows: before,
+// it jumped from just above zero to one velocity head, and a steam coil whose
+// coefficient sat at zero flipped between the two at every evaluation (its vapour
+// zone's drop between 53 and 6300 Pa) and never converged.
+TEST_F(Condenser, VapourZoneLossCoefficientHasNoJumpAtZero)
+{
+    coil.SuperheatLength = 0.2;
+    const double T = (fluid.InletTemp + fluid.SatTemp) / 2;
+    const double G = fluid.MassFlux;
+    const double velocityHead = G * G / (2 * RefRhoV(fluid, T)) * (8.375e-5 * G + 1.2308);
+    double previous = VapourZoneDP(fluid, coil, T);
+    double largestJump = 0;
+    for (int i = 1; i <= 4000; ++i) {
+        SubcoolNtuTerm = 5.0 * i / 4000;
+        const double dp = VapourZoneDP(fluid, coil, T);
+        largestJump = std::max(largestJump, std::fabs(dp - previous));
+        previous = dp;
+    }
+    ExpectRel(previous, velocityHead); // well below zero: one velocity head
+    EXPECT_LT(largestJump, 0.05 * velocityHead); // steps of 0.0025 in the coefficient
+}
+
 TEST_F(Condenser, LiquidZonePressureDrop)
 {
     for (const double length : {0.4, 2.2}) {

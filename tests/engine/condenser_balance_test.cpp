@@ -254,6 +254,58 @@ TEST(CondensingLeavingState, PlausibleTubeSideBalance)
 }
 
 // ---------------------------------------------------------------------------
+// Condensing coils of the wide draw (plausible_coils.h) that never settled:
+// R-134a condensers leaving two-phase, whose leaving temperature was taken at the
+// start of the last condensing step and jumped by a whole step's pressure drop
+// (0.03 K) as the zone's end passed from one step to the next; steam coils whose
+// vapour zone's loss coefficient flipped between zero and one velocity head. They
+// settle now, balanced on both sides.
+TEST(CondensingConvergence, CoilsThatSwungSettle)
+{
+    struct Case {
+        plausible::TKind kind;
+        uint32_t seed;
+        int index;
+        const char* what;
+    };
+    const Case cases[] = {
+        {plausible::TKind::Condenser, 777, 304, "R-134a, 1 row, leaving two-phase"},
+        {plausible::TKind::Condenser, 777, 675, "R-134a, 6 rows, 590 kg/(m2 s), leaving two-phase"},
+        {plausible::TKind::Condenser, 777, 723, "R-134a, 1 row, 590 kg/(m2 s), leaving two-phase"},
+        {plausible::TKind::Steam, 779, 55, "steam, 5 rows"},
+        {plausible::TKind::Steam, 779, 940, "steam, 7 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(c.seed);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, c.kind, true);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+    }
+}
+
+// A condenser whose load still moves while its leaving temperatures (the air's,
+// and the saturation temperature of fluid leaving two-phase) have settled is not
+// done: before, this one stopped at its second evaluation and reported a total
+// 1.8 % off what its leaving air takes up.
+TEST(CondensingConvergence, LoadMustSettleToo)
+{
+    plausible::TDraw draw(12345);
+    for (int i = 0; i <= 339; ++i)
+        plausible::Next(draw, plausible::TKind::Condenser);
+    ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+    ASSERT_TRUE(RatingConverged);
+    EXPECT_GT(FluidRec.OutletQuality, 0);
+    const double total = AirRec.TotalLoad;
+    EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+    EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
+}
+
+// ---------------------------------------------------------------------------
 // A pressure drop that leaves the property data: error 410, never 604.
 
 namespace {
