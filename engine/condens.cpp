@@ -356,7 +356,6 @@ double LiquidTempAfter(const TFluidRec& fluid, double T, double q)
     return t;
 }
 
-
 // Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
 // (a blend's over its whole glide, taken at the middle of the glide).
 double LatentHeatBetween(const TFluidRec& fluid, double dew, double bubble)
@@ -907,11 +906,11 @@ double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T)
     // A coefficient that comes out negative (the header term's recovery larger than
     // the losses) is taken as one velocity head; just above zero it runs over to
     // that value, so that the pressure drop has no jump where the sign changes.
-    constexpr double Blend = 0.1;
+    constexpr double RunOver = 0.1;
     if (K < 0)
         K = 1.0;
-    else if (K < Blend)
-        K = 1.0 - (1.0 - Blend) * K / Blend;
+    else if (K < RunOver)
+        K = 1.0 - (1.0 - RunOver) * K / RunOver;
     return G * G * K / (2 * RefRhoV(fluid, T)) * Fg * Fv;
 }
 
