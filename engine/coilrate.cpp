@@ -448,6 +448,8 @@ int RateCoil()
     double relaxation = 1;
     int steadyRun = 0;     // evaluations since the leaving air last turned back
     double lastChange = 0; // signed change of the leaving air temperature in the last evaluation
+    const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
+    double previousLoad = air.TotalLoad;
     for (int pass = 1; pass <= MaxPasses && !converged; ++pass) {
         fluid.IterationNo = pass;
         for (int k = 1; k <= EvaluationsPerPass; ++k) {
@@ -473,7 +475,12 @@ int RateCoil()
             const double change = air.OutletDryBulb - previousAir;
             const double dF = std::fabs(previousFluid - fluid.OutletTemp);
             const double dA = std::fabs(change);
-            if (dF < air.Tolerance && dA < air.Tolerance) {
+            // A condensing fluid leaving two-phase leaves at its saturation
+            // temperature whatever it gave up: its load must settle as well (as
+            // the change of the leaving air it makes).
+            const double dQ = condensing ? std::fabs(air.TotalLoad - previousLoad) / (air.MoistCp * air.MassFlow) : 0.0;
+            previousLoad = air.TotalLoad;
+            if (dF < air.Tolerance && dA < air.Tolerance && dQ < air.Tolerance) {
                 converged = true;
                 break;
             }

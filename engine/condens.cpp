@@ -25,6 +25,7 @@ thread_local double DesuperheatHtc = 0;
 thread_local double SubcoolHtc = 0;
 thread_local double SubcoolNtuTerm = 0;
 thread_local int32_t SubcoolPass = 0;
+thread_local double CondEndLatentHeat = 0;
 
 void ResetCondenserState()
 {
@@ -38,6 +39,7 @@ void ResetCondenserState()
     SubcoolHtc = 0;
     SubcoolNtuTerm = 0;
     SubcoolPass = 0;
+    CondEndLatentHeat = 0;
 }
 
 namespace {
@@ -323,10 +325,42 @@ double HeldSatTempAt(const TFluidRec& fluid, double p, Fit fit)
 // Temperature at which the vapour reaches saturation, where the desuperheating zone
 // ends: the dew temperature of the condensing zone for a blend (its condensing
 // zone takes the latent heat from dew to bubble point), the saturation temperature
-// for a pure fluid.
+// for a pure fluid (CondenserRating takes it where the condensing zone starts).
 double VapourEndTemp(const TFluidRec& fluid)
 {
     return IsBlend(fluid) ? fluid.CondDewTemp : fluid.SatTemp;
+}
+
+// Heat given up by one kg of liquid cooled from b down to a, J/kg: the liquid's
+// specific heat integrated over its temperature. Three-point Gauss-Legendre, exact
+// for the specific heat fits (polynomials of at most the fourth degree).
+double LiquidHeat(const TFluidRec& fluid, double a, double b)
+{
+    const double mid = (a + b) / 2;
+    const double half = (b - a) / 2;
+    const double d = half * 0.7745966692414834; // sqrt(3/5)
+    return half * (5 * RefCpL(fluid, mid - d) + 8 * RefCpL(fluid, mid) + 5 * RefCpL(fluid, mid + d)) / 9;
+}
+
+// Temperature of liquid that enters at T and gives up q J/kg (Newton's method on
+// LiquidHeat, from the specific heat at T).
+double LiquidTempAfter(const TFluidRec& fluid, double T, double q)
+{
+    double t = T - q / RefCpL(fluid, T);
+    for (int i = 0; i < 8; ++i) {
+        const double step = (LiquidHeat(fluid, t, T) - q) / RefCpL(fluid, t);
+        t += step;
+        if (!(std::fabs(step) > 1e-9))
+            break;
+    }
+    return t;
+}
+
+// Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
+// (a blend's over its whole glide, taken at the middle of the glide).
+double LatentHeatBetween(const TFluidRec& fluid, double dew, double bubble)
+{
+    return 1000 * RefHfg(fluid, IsBlend(fluid) ? (dew + bubble) / 2 : bubble);
 }
 
 } // namespace
@@ -498,6 +532,9 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double airResistance = coil.InsideArea / (air.OutsideHtc * air.FinEfficiency * coil.OutsideArea);
     const double Ca = air.MoistCp * air.MassFlow;
     const TMarchQualityTerms& qualityTerms = MarchTerms();
+    const double startPressure = fluid.InletPressure - fluid.DesuperheatDP;
+    const double dewStart = blend ? fluid.CondDewTemp : fluid.SatTemp;
+    double endPressure = startPressure;
 
     for (int step = 1; step <= CondensingSteps; ++step) {
         const double x = CondQuality;
@@ -506,6 +543,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // A pressure drop that eats the whole inlet pressure (or a temperature
         // outside the fits) is held at the fits' bound and noted for the rating.
         const double p = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+        endPressure = p;
         if (blend) {
             fluid.CondBubbleTemp = CondensingTbubble(fluid, p);
             fluid.SatTemp = fluid.CondDewTemp - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - x);
@@ -570,6 +608,19 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 fluid.OutletQuality = x + dx / 2 - used * dx;
                 sumHL -= (1 - used) * h * dL;
                 sumDP -= (1 - used) * stepDP;
+                // The fluid leaves at the saturation state where the zone ends: the
+                // pressure reached over the share of the step, and for a blend the
+                // point of the glide of its leaving quality. (The temperature at the
+                // start of the step would jump by a whole step's pressure drop as the
+                // zone's end passes from one step to the next.)
+                endPressure = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+                if (blend) {
+                    fluid.CondBubbleTemp = CondensingTbubble(fluid, endPressure);
+                    fluid.SatTemp = fluid.CondDewTemp
+                                  - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - fluid.OutletQuality);
+                } else {
+                    fluid.SatTemp = CondensingTsat(fluid, endPressure);
+                }
             }
             if (fluid.OutletQuality > 0.2)
                 ErrorCode = -3;
@@ -583,8 +634,18 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // A zone with no length at all (no room left in the circuit) has the
     // coefficient of its first step, the limit of the mean over a vanishing length.
     fluid.CondensingHtc = coil.TwoPhaseLength > 0 ? sumHL / coil.TwoPhaseLength : lastH;
-    fluid.TwoPhaseDuty = RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
-                       * (1 - fluid.OutletQuality) * 1000;
+    // Duty: the enthalpy change from dew-point vapour where the zone starts to the
+    // state it leaves in. Where the pressure falls along the zone the condensate
+    // formed at the start cools with the saturation temperature, so the liquid's heat
+    // over that fall is counted besides the latent heat; vapour left at the end has
+    // the latent heat there still in it.
+    const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : dewStart;
+    const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
+    const double condensedHeat = LatentHeatBetween(fluid, dewStart, bubbleStart)
+                               + LiquidHeat(fluid, bubbleEnd, bubbleStart);
+    const double dewEnd = blend ? CondensingTdew(fluid, endPressure) : bubbleEnd;
+    CondEndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
+    fluid.TwoPhaseDuty = fluid.MassFlow * (condensedHeat - fluid.OutletQuality * CondEndLatentHeat);
     fluid.TwoPhaseDP = dpCorrection * sumDP;
 }
 
@@ -618,7 +679,6 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double cpL = RefCpL(fluid, Ts);
     const double nuAir = RefNuL(fluid, air.MeanTemp);
     const double airResistance = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio);
-    const double Cf = cpL * fluid.MassFlow;
 
     fluid.SubcoolOutTemp = Ts - 4;
     SubcoolPass = 1;
@@ -643,9 +703,14 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // glide) gives up nothing and is not warmed either.
         fluid.SubcoolDuty = eps * Cmin * std::max(Ts - air.InletDryBulb, 0.0);
 
-        double outTemp = Ts - fluid.SubcoolDuty / Cf;
-        if (!(outTemp > air.InletDryBulb))
+        // The liquid leaves where its heat, over the fall of its temperature, is the
+        // duty. Liquid that would leave no warmer than the entering air leaves 1 K
+        // above it, having given up what that leaves it.
+        double outTemp = LiquidTempAfter(fluid, Ts, fluid.SubcoolDuty / fluid.MassFlow);
+        if (!(outTemp > air.InletDryBulb)) {
             outTemp = std::min(air.InletDryBulb + 1, Ts);
+            fluid.SubcoolDuty = fluid.MassFlow * LiquidHeat(fluid, outTemp, Ts);
+        }
         const double change = std::fabs(outTemp - fluid.SubcoolOutTemp);
         fluid.SubcoolOutTemp = outTemp;
         fluid.OutletTemp = outTemp;
@@ -705,8 +770,10 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
     excess -= twoPhaseCut;
     fluid.DesuperheatDuty = std::max(fluid.DesuperheatDuty - excess, 0.0);
     if (twoPhaseCut > 0 && latent > 0) {
-        // Vapour left uncondensed at the outlet.
-        fluid.OutletQuality = 1 - (1 - fluid.OutletQuality) * fluid.TwoPhaseDuty / latent;
+        // Vapour left uncondensed at the outlet: the quality whose enthalpy is what
+        // the kept duty leaves.
+        const double x = fluid.OutletQuality + twoPhaseCut / (fluid.MassFlow * CondEndLatentHeat);
+        fluid.OutletQuality = fluid.TwoPhaseDuty > 0 ? std::min(x, 1.0) : 1.0;
         if (fluid.OutletQuality > 0.2)
             ErrorCode = -3;
     }
@@ -726,8 +793,7 @@ void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outlet
             : fluid.CondEndTemp;
     } else if (fluid.SubcoolDuty < subcoolDuty) {
         // The liquid is cooled below the end of condensing by the duty kept.
-        const double Ts = fluid.CondEndTemp;
-        t = Ts - fluid.SubcoolDuty / (RefCpL(fluid, Ts) * fluid.MassFlow);
+        t = LiquidTempAfter(fluid, fluid.CondEndTemp, fluid.SubcoolDuty / fluid.MassFlow);
     } else {
         return; // as the zones left it
     }
@@ -739,6 +805,10 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
     CondLiquidRe = fluid.MassFlux * coil.TubeID / RefMuL(fluid, fluid.SatTemp);
+    // A pure fluid's vapour reaches saturation where the condensing zone starts,
+    // past the pressure drop of the vapour zone (of the last evaluation).
+    if (!IsBlend(fluid))
+        fluid.SatTemp = CondensingTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
 
     // Desuperheating zone: vapour entering above its saturation (dew) temperature.
     if (fluid.InletTemp > VapourEndTemp(fluid)) {
@@ -771,11 +841,17 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.TwoPhaseDuty = 0;
         fluid.TwoPhaseDP = 0;
         fluid.OutletQuality = 1;
+        // Its pressure drop over the circuit, not the longer zone it would need, and
+        // the dew temperature at the pressure the vapour leaves at.
+        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
+        const double outletPressure = fluid.InletPressure - fluid.DesuperheatDP;
+        if (IsBlend(fluid))
+            fluid.CondDewTemp = CondensingTdew(fluid, outletPressure);
+        else
+            fluid.SatTemp = CondensingTsat(fluid, outletPressure);
         fluid.CondEndTemp = fluid.SatTemp;
         // What the vapour gives up over the whole circuit, not its full desuperheat.
         fluid.DesuperheatDuty = DesuperheatDutyOverCircuit(fluid, air, coil);
-        // Its pressure drop too: over the circuit, not the longer zone it would need.
-        fluid.DesuperheatDP = VapourZoneDP(fluid, coil, (fluid.SuperheatTemp + VapourEndTemp(fluid)) / 2);
     }
 
     // Subcooling zone.
@@ -827,8 +903,14 @@ double VapourZoneDP(const TFluidRec& fluid, const TCoilRec& coil, double T)
     const double Ke = fluid.FluidIndex == 3 ? 0.0 : EntryLoss;
     double K = BendLoss(coil) * BendCount(coil, coil.SuperheatLength) + 4 * f * coil.SuperheatLength / coil.TubeID
              + Ke + InletHeaderTerm(coil, f);
+    // A coefficient that comes out negative (the header term's recovery larger than
+    // the losses) is taken as one velocity head; just above zero it runs over to
+    // that value, so that the pressure drop has no jump where the sign changes.
+    constexpr double RunOver = 0.1;
     if (K < 0)
         K = 1.0;
+    else if (K < RunOver)
+        K = 1.0 - (1.0 - RunOver) * K / RunOver;
     return G * G * K / (2 * RefRhoV(fluid, T)) * Fg * Fv;
 }
 

@@ -15,6 +15,7 @@ extern thread_local double DesuperheatHtc;    // coefficient of the desuperheati
 extern thread_local double SubcoolHtc;        // coefficient of the subcooling zone, 0 when absent
 extern thread_local double SubcoolNtuTerm;    // exponent term t of the last CrossflowEffectiveness
 extern thread_local int32_t SubcoolPass;      // pass counter of SubcoolingZone
+extern thread_local double CondEndLatentHeat; // latent heat where the condensing zone ends, J/kg
 
 // Clears the working values at the start of a rating, so that no value of an
 // earlier rating (the subcooling term of the header losses above all) reaches this one.

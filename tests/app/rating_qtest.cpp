@@ -856,19 +856,23 @@ private slots:
         VerifyResultsShown(DefaultCondenserNotes());
     }
 
-    // A steam coil whose iteration keeps swinging: warning 102 in the dialog and
-    // the notes, no results.
+    // A condenser whose iteration keeps swinging: warning 102 in the dialog and
+    // the notes, no results. (The steam coil that showed it before settles now.)
     void unconvergedRatingGives102()
     {
-        SetProcess(*Form, 1, 1);
-        Type(Form->PSteam, "150000");
-        Type(Form->TSteam, "113");
-        Type(Form->AirFlowRate, "3000");
-        SetComboIndex(Form->RowNumber, 5);
-        SetComboIndex(Form->Circuting, 3);
-        Type(Form->TDryAir, "5");
-        Type(Form->TWetAir, "3");
-        Type(Form->SteamFlowRate, "0.04657");
+        SetProcess(*Form, 1, 2);
+        SetComboIndex(Form->Refrigerant, 0);
+        Type(Form->PRefrigerant, "1352191");
+        Type(Form->TRefrigerant, "61.8");
+        Type(Form->InletQuality, "0");
+        Type(Form->AirFlowRate, "7899");
+        Type(Form->LCoil, "2.029");
+        Type(Form->TubeInFace, "12");
+        SetComboIndex(Form->RowNumber, 2);
+        SetComboIndex(Form->Circuting, 5);
+        Type(Form->TDryAir, "32.64");
+        Type(Form->TWetAir, "25.64");
+        Type(Form->RefrigerantFlowRate, "0.2945");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {

@@ -1,4 +1,5 @@
 #include "condens.h"
+#include "plausible_coils.h"
 #include "prop.h"
 #include "records.h"
 
@@ -19,6 +20,23 @@ constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 void ExpectRel(double actual, double expected, double rel = 1e-12)
 {
     EXPECT_NEAR(actual, expected, rel * std::fabs(expected));
+}
+
+// Duty of a condensing zone from the state it starts in (dew-point vapour at
+// dewStart, at the pressure past the vapour zone) to the state it leaves in,
+// worked out on the fits: the latent heat at the start (a blend's over its whole
+// glide, at the middle of it), the liquid's heat over the fall of the bubble
+// temperature along the zone, less the latent heat still in vapour that leaves.
+double CondensingZoneDuty(const TFluidRec& fluid, double dewStart)
+{
+    const bool blend = fluid.FluidIndex == 5 || fluid.FluidIndex == 7;
+    const double bubbleStart = blend ? RefTbubble(fluid, fluid.InletPressure - fluid.DesuperheatDP) : dewStart;
+    const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
+    const double dewEnd = blend ? RefTdew(fluid, RefPbubble(fluid, bubbleEnd)) : bubbleEnd;
+    auto latent = [&](double d, double b) { return 1000 * RefHfg(fluid, blend ? (d + b) / 2 : b); };
+    const double liquid = plausible::HeatBetween([&](double t) { return RefCpL(fluid, t); }, bubbleEnd, bubbleStart);
+    return fluid.MassFlow
+         * (latent(dewStart, bubbleStart) + liquid - fluid.OutletQuality * latent(dewEnd, bubbleEnd));
 }
 
 // One condensing coil: fluid, inlet state and air stream.
@@ -144,7 +162,8 @@ TEST_F(Condenser, NoDesuperheatingZoneWhenInletIsNotAboveSaturation)
     for (const double below : {0.0, 5.0}) {
         SCOPED_TRACE(below);
         Load(R22);
-        fluid.InletTemp = fluid.SatTemp - below;
+        // Saturation where condensing starts, past the vapour zone's drop.
+        fluid.InletTemp = RefTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP) - below;
         // Values an earlier evaluation may have left.
         coil.SuperheatLength = 0.7;
         coil.RemainingLength = 0;
@@ -173,9 +192,10 @@ TEST_F(Condenser, DesuperheatingZoneTakingTheWholeCircuit)
     fluid.CondEndTemp = 0;
     coil.SubcoolLength = 1;
     fluid.SubcoolDuty = 300;
-    const double satTemp = fluid.SatTemp;
 
     CondenserRating(fluid, air, coil);
+    // The vapour leaves at the pressure past the vapour zone over the whole circuit.
+    const double satTemp = RefTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
 
     EXPECT_EQ(ErrorCode, -3);
     EXPECT_EQ(coil.SuperheatLength, CircuitLength());
@@ -191,7 +211,7 @@ TEST_F(Condenser, DesuperheatingZoneTakingTheWholeCircuit)
     EXPECT_EQ(fluid.CondEndTemp, satTemp);
     // The vapour leaves as warm as the duty it gave up leaves it, above saturation.
     ExpectRel(fluid.OutletTemp,
-              fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, satTemp) * fluid.MassFlow));
+              fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, satTemp) * fluid.MassFlow), 1e-9);
     EXPECT_GT(fluid.OutletTemp, satTemp);
     EXPECT_EQ(fluid.SubcoolOutTemp, fluid.OutletTemp);
     EXPECT_EQ(fluid.PressureDrop, CondenserDP(fluid, coil));
@@ -240,7 +260,10 @@ TEST_P(CondenserFluids, FullCondensationWithSubcooling)
     Load(GetParam());
     // The vapour reaches saturation at the dew temperature of a blend's condensing
     // zone: the latent heat from there to the bubble point is the condensing zone's.
-    const double satTemp = IsBlend(fluid.FluidIndex) ? fluid.CondDewTemp : fluid.SatTemp;
+    // A pure fluid's where condensing starts, past the vapour zone's pressure drop
+    // (of the evaluation before).
+    const double satTemp = IsBlend(fluid.FluidIndex) ? fluid.CondDewTemp
+                                                     : RefTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP);
     std::feclearexcept(FE_ALL_EXCEPT);
     CondenserRating(fluid, air, coil);
     EXPECT_FALSE(std::fetestexcept(FaultFlags)) << "floating-point fault in a sound case";
@@ -270,17 +293,19 @@ TEST_P(CondenserFluids, FullCondensationWithSubcooling)
                + SubcoolHtc * coil.SubcoolLength) / L);
 
     // The condensing zone ends at the last step's saturation temperature and
-    // releases the whole latent heat.
+    // releases the enthalpy from dew-point vapour to liquid there.
     EXPECT_EQ(fluid.CondEndTemp, fluid.SatTemp);
-    ExpectRel(fluid.TwoPhaseDuty, RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow * 1000);
+    ExpectRel(fluid.TwoPhaseDuty,
+              CondensingZoneDuty(fluid, IsBlend(fluid.FluidIndex) ? fluid.CondDewTemp : satTemp), 1e-9);
 
     // The liquid leaves between the saturation and the entering air temperature,
     // by the heat balance of the last subcooling pass.
     EXPECT_EQ(fluid.OutletTemp, fluid.SubcoolOutTemp);
     EXPECT_LT(fluid.SubcoolOutTemp, fluid.SatTemp);
     EXPECT_GT(fluid.SubcoolOutTemp, air.InletDryBulb);
-    ExpectRel(fluid.SubcoolOutTemp,
-              fluid.SatTemp - fluid.SubcoolDuty / (RefCpL(fluid, fluid.SatTemp) * fluid.MassFlow));
+    const double liquidHeat = plausible::HeatBetween([&](double t) { return RefCpL(fluid, t); },
+                                                     fluid.SubcoolOutTemp, fluid.SatTemp);
+    ExpectRel(liquidHeat * fluid.MassFlow, fluid.SubcoolDuty, 1e-8);
 
     // Pressure drop: zone drops plus return bends; the outlet pressure only on the final pass.
     EXPECT_EQ(fluid.PressureDrop, CondenserDP(fluid, coil));
@@ -371,7 +396,7 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_EQ(ErrorCode, NoError);
     EXPECT_EQ(fluid.CondEndTemp, fluid.SatTemp);
     EXPECT_NEAR(CondQuality, -0.005, 1e-12); // one step past the last mid quality
-    ExpectRel(fluid.TwoPhaseDuty, RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow * 1000);
+    ExpectRel(fluid.TwoPhaseDuty, CondensingZoneDuty(fluid, fluid0.SatTemp), 1e-9);
 
     // Filled by the last step: the outlet quality is the relative overshoot of the length.
     const double remaining = 0.999 * fullLength;
@@ -379,8 +404,7 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_DOUBLE_EQ(fluid.OutletQuality, (fullLength - remaining) / remaining);
     EXPECT_EQ(coil.TwoPhaseLength, remaining);
     EXPECT_EQ(ErrorCode, NoError);
-    ExpectRel(fluid.TwoPhaseDuty, RefHfg(fluid, (fluid.SatTemp + fluid.DewTemp) / 2) * fluid.MassFlow
-                                      * (1 - fluid.OutletQuality) * 1000);
+    ExpectRel(fluid.TwoPhaseDuty, CondensingZoneDuty(fluid, fluid0.SatTemp), 1e-9);
 
     // Filled halfway: the outlet quality is the quality reached in the share of the
     // last step that fits, so it follows the length without jumps of a whole step.
@@ -390,15 +414,24 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_EQ(ErrorCode, -3);
     EXPECT_EQ(coil.TwoPhaseLength, 0.5 * fullLength);
     EXPECT_EQ(fluid.CondEndTemp, fluid.SatTemp);
+    // It leaves at the saturation temperature of the pressure where it ends.
+    EXPECT_NEAR(fluid.CondEndTemp, RefTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP - fluid.TwoPhaseDP),
+                1e-9);
     double previous = fluid.OutletQuality;
+    double previousEnd = fluid.CondEndTemp;
     double largestJump = 0;
+    double largestEndJump = 0;
     for (int i = 1; i <= 300; ++i) {
         run((0.5 + 0.3 * i / 300) * fullLength); // about a tenth of a step apart
         EXPECT_LE(fluid.OutletQuality, previous);
         largestJump = std::max(largestJump, previous - fluid.OutletQuality);
+        largestEndJump = std::max(largestEndJump, std::fabs(previousEnd - fluid.CondEndTemp));
         previous = fluid.OutletQuality;
+        previousEnd = fluid.CondEndTemp;
     }
     EXPECT_LT(largestJump, 0.003);
+    // Nor does its leaving temperature jump by a whole step's pressure drop.
+    EXPECT_LT(largestEndJump, 0.002);
 
     // Filled near the end, at a step quality of at most 0.2: no warning.
     run(0.95 * fullLength);
@@ -489,7 +522,10 @@ TEST_F(Condenser, FirstCondensingStepByHand)
         coil.RemainingLength = 1e-6;
         CondensingZone(fluid, air, coil);
 
-        EXPECT_EQ(fluid.CondEndTemp, Ts);
+        // It leaves at the saturation temperature past the share of the step's drop.
+        EXPECT_NEAR(fluid.CondEndTemp, RefTsat(fluid, fluid.InletPressure - fluid.DesuperheatDP - fluid.TwoPhaseDP),
+                    1e-9);
+        EXPECT_LE(fluid.CondEndTemp, Ts);
         EXPECT_EQ(coil.TwoPhaseLength, 1e-6);
         ExpectRel(CondLiquidPr, Pr);
         ExpectRel(CondXtt, Xtt, 1e-10);
@@ -785,6 +821,28 @@ TEST_F(Condenser, VapourZoneNegativeLossCoefficientBecomesOne)
     const double T = (fluid.InletTemp + fluid.SatTemp) / 2;
     const double G = fluid.MassFlux;
     ExpectRel(VapourZoneDP(fluid, coil, T), G * G * 1.0 / (2 * RefRhoV(fluid, T)) * (8.375e-5 * G + 1.2308));
+}
+
+// The loss coefficient crossing zero as the header term's recovery grows: before,
+// it jumped from just above zero to one velocity head, and a steam coil whose
+// coefficient sat at zero flipped between the two at every evaluation (its vapour
+// zone's drop between 53 and 6300 Pa) and never converged.
+TEST_F(Condenser, VapourZoneLossCoefficientHasNoJumpAtZero)
+{
+    coil.SuperheatLength = 0.2;
+    const double T = (fluid.InletTemp + fluid.SatTemp) / 2;
+    const double G = fluid.MassFlux;
+    const double velocityHead = G * G / (2 * RefRhoV(fluid, T)) * (8.375e-5 * G + 1.2308);
+    double previous = VapourZoneDP(fluid, coil, T);
+    double largestJump = 0;
+    for (int i = 1; i <= 4000; ++i) {
+        SubcoolNtuTerm = 5.0 * i / 4000;
+        const double dp = VapourZoneDP(fluid, coil, T);
+        largestJump = std::max(largestJump, std::fabs(dp - previous));
+        previous = dp;
+    }
+    ExpectRel(previous, velocityHead); // well below zero: one velocity head
+    EXPECT_LT(largestJump, 0.05 * velocityHead); // steps of 0.0025 in the coefficient
 }
 
 TEST_F(Condenser, LiquidZonePressureDrop)

@@ -23,24 +23,8 @@ namespace {
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 
-// The tube side of a condensing coil from the state it enters and leaves in, W:
-// the vapour cooled to saturation (the dew point of a blend's condensing zone),
-// the latent heat of what condensed (at the mean condensing temperature the rating
-// reports), and the liquid cooled below the end of condensing; or, when nothing
-// condenses, the vapour cooled to its leaving temperature.
-double TubeSideDuty()
-{
-    const TFluidRec& f = FluidRec;
-    const double tDew = IsBlend(f) ? f.CondDewTemp : f.DewTemp;
-    const double m = f.MassFlow;
-    if (f.OutletQuality >= 1)
-        return RefCpV(f, tDew) * m * (f.InletTemp - f.OutletTemp);
-    double q = f.InletTemp > tDew ? RefCpV(f, tDew) * m * (f.InletTemp - tDew) : 0.0;
-    q += 1000 * RefHfg(f, f.SatTemp) * m * (1 - f.OutletQuality);
-    if (f.OutletQuality <= 0)
-        q += RefCpL(f, f.CondEndTemp) * m * (f.CondEndTemp - f.OutletTemp);
-    return q;
-}
+// The tube side of a condensing coil from the states it enters and leaves in.
+double TubeSideDuty() { return plausible::CondensingSideDuty(); }
 
 // Humid heat of the dry-air flow times its temperature rise, W.
 double AirSideDuty()
@@ -201,7 +185,10 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
         int index;        // position in the steam draw of seed 12347
         double leaving;   // degC
     };
-    for (const Case& c : {Case{824, 139.398}, Case{1001, 90.0091}}) {
+    // Since the condensate's heat over the fall of the saturation temperature is
+    // the condensing zone's, the cut takes more off the subcooling: 139.398 and
+    // 90.009 degC before.
+    for (const Case& c : {Case{824, 140.0669}, Case{1001, 92.5806}}) {
         const int index = c.index;
         SCOPED_TRACE(index);
         plausible::TDraw draw(12345 + 2);
@@ -211,10 +198,10 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
         ASSERT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
         EXPECT_GT(FluidRec.SubcoolDuty, 0);
-        EXPECT_NEAR(FluidRec.OutletTemp,
-                    FluidRec.CondEndTemp
-                        - FluidRec.SubcoolDuty / (RefCpL(FluidRec, FluidRec.CondEndTemp) * FluidRec.MassFlow),
-                    1e-9 * FluidRec.OutletTemp);
+        // The liquid's heat over its fall below the end of condensing is the kept duty.
+        const double liquidHeat = plausible::HeatBetween([](double t) { return RefCpL(FluidRec, t); },
+                                                         FluidRec.OutletTemp, FluidRec.CondEndTemp);
+        EXPECT_NEAR(liquidHeat * FluidRec.MassFlow, FluidRec.SubcoolDuty, 1e-6 * FluidRec.SubcoolDuty);
         EXPECT_NEAR(FluidRec.OutletTemp, c.leaving, 0.001);
         EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
         EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
@@ -264,6 +251,58 @@ TEST(CondensingLeavingState, PlausibleTubeSideBalance)
         EXPECT_GT(rated, PerKind * 9 / 10);
         EXPECT_EQ(misses, 0);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Condensing coils of the wide draw (plausible_coils.h) that never settled:
+// R-134a condensers leaving two-phase, whose leaving temperature was taken at the
+// start of the last condensing step and jumped by a whole step's pressure drop
+// (0.03 K) as the zone's end passed from one step to the next; steam coils whose
+// vapour zone's loss coefficient flipped between zero and one velocity head. They
+// settle now, balanced on both sides.
+TEST(CondensingConvergence, CoilsThatSwungSettle)
+{
+    struct Case {
+        plausible::TKind kind;
+        uint32_t seed;
+        int index;
+        const char* what;
+    };
+    const Case cases[] = {
+        {plausible::TKind::Condenser, 777, 304, "R-134a, 1 row, leaving two-phase"},
+        {plausible::TKind::Condenser, 777, 675, "R-134a, 6 rows, 590 kg/(m2 s), leaving two-phase"},
+        {plausible::TKind::Condenser, 777, 723, "R-134a, 1 row, 590 kg/(m2 s), leaving two-phase"},
+        {plausible::TKind::Steam, 779, 55, "steam, 5 rows"},
+        {plausible::TKind::Steam, 779, 940, "steam, 7 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(c.seed);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, c.kind, true);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+    }
+}
+
+// A condenser whose load still moves while its leaving temperatures (the air's,
+// and the saturation temperature of fluid leaving two-phase) have settled is not
+// done: before, this one stopped at its second evaluation and reported a total
+// 1.8 % off what its leaving air takes up.
+TEST(CondensingConvergence, LoadMustSettleToo)
+{
+    plausible::TDraw draw(12345);
+    for (int i = 0; i <= 339; ++i)
+        plausible::Next(draw, plausible::TKind::Condenser);
+    ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+    ASSERT_TRUE(RatingConverged);
+    EXPECT_GT(FluidRec.OutletQuality, 0);
+    const double total = AirRec.TotalLoad;
+    EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+    EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
 }
 
 // ---------------------------------------------------------------------------

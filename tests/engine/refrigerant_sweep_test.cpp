@@ -262,37 +262,6 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
 
 namespace {
 
-// Integral of a specific heat over temperature from a to b by Simpson's rule on
-// eight intervals, J/kg.
-template <class Cp>
-double HeatBetween(const Cp& cp, double a, double b)
-{
-    const int n = 8;
-    const double h = (b - a) / n;
-    double s = cp(a) + cp(b);
-    for (int i = 1; i < n; ++i)
-        s += (i % 2 ? 4 : 2) * cp(a + i * h);
-    return s * h / 3;
-}
-
-// Condenser or steam coil, tube side from its inlet and leaving states on our own
-// fits, W: the vapour from its inlet temperature down to the dew temperature
-// (at the specific heat of the vapour there: the fits are for saturated states),
-// the latent heat of what condensed (between the dew temperature and the end of
-// condensation), and the liquid from there to its leaving temperature (saturated
-// liquid specific heat along its temperature).
-double CondensingSideDuty()
-{
-    const TFluidRec& f = FluidRec;
-    const double dew = f.DewTemp;
-    const double end = f.CondEndTemp;
-    double q = f.InletTemp > dew ? RefCpV(f, dew) * (f.InletTemp - dew) : 0;
-    q += 1000 * RefHfg(f, (dew + end) / 2) * (1 - std::clamp(f.OutletQuality, 0.0, 1.0));
-    if (f.OutletQuality <= 0 && f.OutletTemp < end)
-        q += HeatBetween([&f](double t) { return RefCpL(f, t); }, f.OutletTemp, end);
-    return q * f.MassFlow;
-}
-
 // What came of the wide sweep of one kind of coil, by kind of failure.
 struct TSweepCounts {
     int Drawn = 0, Rated = 0, Refused = 0, Faults = 0, OutOfRange = 0, Unconverged = 0;
@@ -339,7 +308,7 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
         }
         const double total = AirRec.TotalLoad;
         const double air = std::fabs(AirSideDuty() - total) / std::fabs(total);
-        const double tube = std::fabs((evaporator ? RefrigerantSideDuty() : CondensingSideDuty()) - total)
+        const double tube = std::fabs((evaporator ? RefrigerantSideDuty() : plausible::CondensingSideDuty()) - total)
                           / std::fabs(total);
         n.AirMisses += !(air <= 0.01);
         if (!(tube <= 0.01)) {

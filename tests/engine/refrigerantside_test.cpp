@@ -149,6 +149,10 @@ TEST(CondenserZones, DutiesHeldToWhatTheAirCanTake)
         fluid.TwoPhaseDuty = c.twoPhase;
         fluid.SubcoolDuty = c.subcool;
         fluid.OutletQuality = c.quality;
+        // Vapour left uncondensed holds the latent heat where the zone ends: here
+        // what the uncut zone gives up per kg of what it condenses.
+        fluid.MassFlow = 1;
+        CondEndLatentHeat = c.twoPhase / (1 - c.quality);
         ErrorCode = NoError;
         BoundZoneDuties(fluid, air);
         EXPECT_DOUBLE_EQ(fluid.DesuperheatDuty, c.expDesuperheat);

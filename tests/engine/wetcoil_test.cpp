@@ -255,8 +255,13 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         double totalLoad, outletDryBulb, airDp, fluidDp;
     };
     const Case cases[] = {
-        {"R-22", [] { samples::R22Condenser(); }, 9904.6073937598921, 40.09781117476841, 167.20567333850124,
-         388.42330614420234},
+        // Each part of the enthalpy change counted once (the vapour cooled to the
+        // saturation temperature where condensing starts, the condensate's heat over
+        // the fall of the saturation temperature, the liquid's specific heat
+        // integrated): R-22 +0.53 W (+0.005 %), R-134a -0.57 W, R-410a -0.03 W,
+        // steam +35.5 W (+0.04 %, leaving air +0.034 K); refrigerant drops within 0.25 Pa.
+        {"R-22", [] { samples::R22Condenser(); }, 9905.1395121574169, 40.098353562731106, 167.20562112039332,
+         388.33266613936627},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -264,7 +269,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         8876.8254882326528, 39.050174747590631, 167.30667876534662, 642.96333064795408},
+         8876.2575723201244, 39.049596568504377, 167.30673448075677, 643.21185105051222},
         {"R-410a",
          [] {
              samples::R22Condenser();
@@ -273,7 +278,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
          },
          // The vapour zone ends at the dew temperature of R-410a's 0.07 K glide, no
          // longer at its middle: +1.03 W (+0.009 %) of total, -0.2 Pa of refrigerant drop.
-         10923.181662176425, 41.13598412274488, 167.10587278630271, 327.05417700886028},
+         10923.150876743464, 41.135952673588548, 167.10587581679985, 326.97092447795353},
         {"steam",
          [] {
              samples::HotWater();
@@ -283,7 +288,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.MassFlow = 0.05;
              FluidKind = 1;
          },
-         91930.23120365628, 104.12485849894206, 164.17043647464479, 2029.6013687503832},
+         91965.711199336278, 104.15916410987191, 164.16751462254504, 2030.0841544069262},
     };
     for (const auto& c : cases) {
         c.setUp();
