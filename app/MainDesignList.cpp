@@ -263,6 +263,8 @@ void TMainForm::Button7Click()
     if (!RateDesignCase())
         return;
     QPrinter printer;
+    if (PreviewForm)
+        SetReportPage(printer, PreviewForm->PageLayout());
     bool confirmed;
     if (PrintDialogHandler) {
         confirmed = PrintDialogHandler(printer, this);
@@ -271,8 +273,10 @@ void TMainForm::Button7Click()
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         confirmed = dialog.exec() == QDialog::Accepted;
     }
-    if (confirmed && PreviewForm)
+    if (confirmed && PreviewForm) {
+        PreviewForm->SetPageLayout(printer.pageLayout());
         PreviewForm->Print(printer);
+    }
 }
 
 void TMainForm::SaveAsRateBtnClick()

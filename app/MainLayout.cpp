@@ -576,10 +576,7 @@ QWidget* TMainForm::BuildSummaryPanel()
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, QColor(0, 255, 0));
     Summary->setPalette(palette);
-    QFont mono = Summary->font();
-    mono.setFamily(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    Summary->setFont(mono);
+    Summary->setFont(FixedPitchFont());
     // A horizontal scroll bar only when a line of text is cut, never for the
     // rules alone (FitSummaryScrollBar).
     Summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -181,22 +180,29 @@ void TMainForm::PrintPreviewCmdClick()
 
 void TMainForm::PrintCmdClick()
 {
-    // The report as last filled; a cancelled dialog prints nothing.
+    // The coil of the results that stand, filled as the preview fills it;
+    // with none, the report as designed. A cancelled dialog prints nothing.
     if (!PreviewForm)
         return;
+    if (FResultsValid != 0)
+        PreviewForm->FillReport();
+    else
+        PreviewForm->ClearReport();
     QPrinter& printer = PreviewForm->Printer();
-    SetReportPage(printer);
+    SetReportPage(printer, PreviewForm->PageLayout());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PreviewForm->Print(printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A paper or orientation changed in the dialog is the page from now on.
+    PreviewForm->SetPageLayout(printer.pageLayout());
+    PreviewForm->Print(printer);
 }
 
 void TMainForm::PrintSetupCmdClick()
 {
-    if (!PreviewForm)
-        return;
-    QPageSetupDialog dialog(&PreviewForm->Printer(), this);
-    dialog.exec();
+    // The page the preview, the printer and a PDF file take from now on.
+    if (PreviewForm)
+        PreviewForm->PrintSetup(this);
 }
 
 void TMainForm::ExitCmdClick()

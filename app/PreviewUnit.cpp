@@ -2,6 +2,7 @@
 
 #include "MainUnit.h"
 #include "OutputValues.h"
+#include "PrintSetupUnit.h"
 #include "ReportNotes.h"
 #include "SettingUnit.h"
 #include "prop.h"
@@ -11,12 +12,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <cmath>
 #include <stdexcept>
 
@@ -85,7 +89,7 @@ const TNotesPlace NotesPlaces[] = {{1, 96, 112}, {2, 126, 142}, {4, 126, 142}, {
 
 TPreviewForm::TPreviewForm(QWidget* parent)
     : QWidget(parent), FLabels(ReportLayoutLabels()), FRules(ReportLayoutRules()),
-      FLogo(LoadBitmapResource(QStringLiteral("LOGO")).toImage())
+      FLogo(LoadBitmapResource(QStringLiteral("LOGO")).toImage()), FPageLayout(DefaultReportPageLayout())
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Zorvane Output"));
@@ -138,9 +142,30 @@ QPrinter& TPreviewForm::Printer()
 {
     if (!FPrinter) {
         FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetReportPage(*FPrinter);
+        SetReportPage(*FPrinter, FPageLayout);
     }
     return *FPrinter;
+}
+
+void TPreviewForm::ClearReport()
+{
+    FLabels = ReportLayoutLabels();
+    FLogo = LoadBitmapResource(QStringLiteral("LOGO")).toImage();
+}
+
+void TPreviewForm::SetPageLayout(const QPageLayout& layout)
+{
+    if (layout.pageSize().isValid())
+        FPageLayout = QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF());
+}
+
+bool TPreviewForm::PrintSetup(QWidget* parent)
+{
+    TPrintSetupDlg dialog(FPageLayout, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SetPageLayout(dialog.Layout());
+    return true;
 }
 
 void TPreviewForm::FillReport()
@@ -319,7 +344,7 @@ void TPreviewForm::FillReport()
 void TPreviewForm::Preview(QWidget* parent)
 {
     QPrinter& printer = Printer();
-    SetReportPage(printer);
+    SetReportPage(printer, FPageLayout);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("QRPreview"));
     dialog.setWindowTitle(QStringLiteral("Zorvane Output"));
@@ -328,8 +353,9 @@ void TPreviewForm::Preview(QWidget* parent)
         QPainter painter(target);
         DrawReport(painter, target->paperRect(QPrinter::DevicePixel), page);
     });
+    auto* view = dialog.findChild<QPrintPreviewWidget*>();
     // The preview opens at 80 %, its fit-width and fit-page buttons up.
-    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+    if (view) {
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         view->setZoomFactor(0.8);
     }
@@ -343,12 +369,35 @@ void TPreviewForm::Preview(QWidget* parent)
         if (group)
             group->setExclusive(true);
     }
+    // Its page-setup button runs the print setup, whose page the preview
+    // then shows.
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != pageSetup)
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, &dialog, [this, &dialog, &printer, view] {
+            SetPageLayout(printer.pageLayout());
+            if (!PrintSetup(&dialog))
+                return;
+            SetReportPage(printer, FPageLayout);
+            if (view)
+                view->updatePreview();
+        });
+    }
+    // As large as the window it opens over, within the screen.
+    QSize size = parent ? parent->window()->size() : QSize(800, 600);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     dialog.exec();
+    // The orientation turned in the preview is the page from now on.
+    SetPageLayout(printer.pageLayout());
 }
 
 void TPreviewForm::Print(QPrinter& printer)
 {
-    SetReportPage(printer);
+    SetReportPage(printer, FPageLayout);
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();

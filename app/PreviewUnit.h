@@ -24,13 +24,28 @@ public:
     // std::runtime_error naming the file, before anything of the report changes.
     void FillReport();
 
-    // Opens the report's print preview (modal) with the last fill.
+    // Puts every label back as the layout has it (captions as designed, values
+    // "N/A", the layout's picture): the report of no coil.
+    void ClearReport();
+
+    // Opens the report's print preview (modal) with the last fill, as large as
+    // the window it opens over. Its page-setup button is the print setup
+    // below; the page it shows when it closes is kept.
     void Preview(QWidget* parent);
 
     // Draws the report as last filled onto the printer (a PDF when the printer
-    // writes to a file). Throws std::runtime_error when the printer or the file
-    // cannot be written.
+    // writes to a file), on the page kept. Throws std::runtime_error when the
+    // printer or the file cannot be written.
     void Print(QPrinter& printer);
+
+    // ---- The page
+    // The paper size and orientation that the preview, the printer and a PDF
+    // file take: A4 portrait until the print setup chooses another.
+    const QPageLayout& PageLayout() const { return FPageLayout; }
+    void SetPageLayout(const QPageLayout& layout);
+    // Runs the print setup dialog over parent on the page kept; keeps what it
+    // chooses. False when cancelled.
+    bool PrintSetup(QWidget* parent);
 
     // ---- The report as it stands
     // The text of a label by name (a caption's words as set, a value's text);
@@ -42,7 +57,7 @@ public:
     const QImage& Logo() const { return FLogo; }
     // The page as it would print now: labels, rules, logo, notes (QRNotes).
     TReportPage Page() const;
-    // The printer that the print and printer-setup commands use, made on first
+    // The printer that the print command and the preview use, made on first
     // use: the default printer, or a PDF file where no printer is installed.
     QPrinter& Printer();
 
@@ -54,6 +69,7 @@ private:
     QList<TReportLabel> FLabels;
     QList<TReportRule> FRules;
     QImage FLogo;
+    QPageLayout FPageLayout;
     std::unique_ptr<QPrinter> FPrinter;
 };
 

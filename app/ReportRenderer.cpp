@@ -182,8 +182,9 @@ void DrawReport(QPainter& painter, const QRectF& paperRect, const TReportPage& p
                                  paperRect.height() / (ReportPageHeight * scaleY)});
     scaleX *= fit;
     scaleY *= fit;
+    const double aside = std::max(0.0, (paperRect.width() - ReportPageWidth * scaleX) / 2);
     painter.save();
-    painter.translate(paperRect.topLeft());
+    painter.translate(paperRect.topLeft() + QPointF(aside, 0));
     painter.scale(scaleX, scaleY);
     DrawReportPage(painter, page);
     painter.restore();
@@ -200,9 +201,14 @@ QImage RenderReportImage(const TReportPage& page, double zoom)
     return image;
 }
 
-void SetReportPage(QPrinter& printer)
+QPageLayout DefaultReportPageLayout()
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
+void SetReportPage(QPrinter& printer, const QPageLayout& layout)
+{
+    printer.setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF()));
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Zorvane Output"));
 }

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QStringList>
 
 class QPainter;
@@ -35,13 +36,18 @@ QFont ReportFont(TReportFont kind);
 void DrawReportPage(QPainter& painter, const TReportPage& page);
 
 // Draws the page on the painter's device, whose paper spans paperRect in
-// device pixels: layout units are scaled to the device's resolution, and a
-// paper smaller than A4 takes the page scaled down to fit.
+// device pixels: layout units are scaled to the device's resolution, a paper
+// smaller than A4 (or A4 on its side) takes the page scaled down to fit, and
+// the page stands in the middle of the paper's width.
 void DrawReport(QPainter& painter, const QRectF& paperRect, const TReportPage& page);
 
 // The page drawn into a picture at zoom times 96 dots per inch, on white.
 QImage RenderReportImage(const TReportPage& page, double zoom);
 
-// Sets the printer to the report's page: A4 portrait, the whole paper as the
-// drawing area (the report keeps its own margins), "Zorvane Output" as title.
-void SetReportPage(QPrinter& printer);
+// The report's page as designed: A4 portrait, no margins.
+QPageLayout DefaultReportPageLayout();
+
+// Sets the printer to the report's page: the paper size and orientation of
+// the layout given, the whole paper as the drawing area (the report keeps its
+// own margins), "Zorvane Output" as title.
+void SetReportPage(QPrinter& printer, const QPageLayout& layout = DefaultReportPageLayout());

@@ -459,6 +459,35 @@ QMessageBox::StandardButton MessageDlg(const QString& text, TMsgDlgType type,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// ---- Fonts ----------------------------------------------------------------
+QFont InterfaceFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(9);
+    return font;
+}
+
+QFont FixedPitchFont()
+{
+    QFont font = InterfaceFont();
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+namespace {
+// Run as each application object is made, before any window exists.
+void UseInterfaceFont()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(InterfaceFont());
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(UseInterfaceFont)
+
 // ---- Resources ------------------------------------------------------------
 void InitResources()
 {

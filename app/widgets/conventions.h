@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCursor>
+#include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -156,6 +157,18 @@ QMessageBox::StandardButton MessageDlg(const QString& text, TMsgDlgType type,
 using TMessageDlgHandler = std::function<QMessageBox::StandardButton(
     const QString& text, TMsgDlgType type, QMessageBox::StandardButtons buttons)>;
 void SetMessageDlgHandler(TMessageDlgHandler handler);
+
+// ---- Fonts ----------------------------------------------------------------
+// The interface font, named rather than left to the machine's idea of a
+// sans-serif (which, where only the Liberation family is installed, is
+// Liberation Mono): Liberation Sans, which scripts/deps.sh installs, else
+// Arial or Helvetica, whose widths it shares; 9 points. Every QApplication of a
+// program built with the forms takes it as its font as it starts, the
+// program's and the tests' alike.
+QFont InterfaceFont();
+// The fixed-pitch font of the summary memo: Liberation Mono, else Courier New
+// (the same widths), else the machine's monospace; the interface font's size.
+QFont FixedPitchFont();
 
 // ---- Resources ------------------------------------------------------------
 // Registers the program's compiled-in resources (bitmaps, cursor, pictures).

@@ -21,12 +21,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +61,16 @@ QString PdfText(const QString& file)
     if (!process.waitForFinished(30000))
         return "<pdftotext did not finish>";
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// What pdfinfo says of a PDF file.
+QString PdfInfo(const QString& file)
+{
+    QProcess process;
+    process.start("pdfinfo", {file});
+    if (!process.waitForFinished(30000))
+        return "<pdfinfo did not finish>";
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // A word of a PDF page and its box, points from the top left corner.
@@ -106,6 +117,12 @@ class ReportTest : public QObject {
     QStringList PreviewFitActions; // the fit buttons, with "+" when down
 
     QPageLayout PreviewLayout;
+    QSize PreviewSize;
+    // How the watcher answers the print setup: this paper and orientation, or
+    // Cancel when no paper is named.
+    QString SetupPaper;
+    bool SetupLandscape = false;
+    bool SetupInPreview = false; // the preview's page-setup button is pressed
     // How the watcher answers the print dialog: accept into this file, or cancel when empty.
     QString PrintToFile;
     QTimer* Watcher = nullptr;
@@ -156,9 +173,19 @@ class ReportTest : public QObject {
             dialog->OKBtn->click();
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             Opened << "preview";
+            if (SetupInPreview) {
+                // The preview's own page-setup button, its dialog answered as
+                // below; the preview is looked at again once that is done.
+                SetupInPreview = false;
+                for (QAction* action : preview->findChildren<QAction*>())
+                    if (action->text() == "Page setup")
+                        QTimer::singleShot(0, action, &QAction::trigger);
+                return;
+            }
             if (auto* view = preview->findChild<QPrintPreviewWidget*>())
                 PreviewZoom = view->zoomFactor();
             PreviewLayout = preview->printer()->pageLayout();
+            PreviewSize = preview->size();
             PreviewFitActions.clear();
             for (QAction* action : preview->findChildren<QAction*>())
                 if (action->objectName().startsWith("fit"))
@@ -177,9 +204,22 @@ class ReportTest : public QObject {
             printers->setCurrentIndex(printers->count() - 1);
             fileName->setText(PrintToFile);
             print->accept();
-        } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
+        } else if (modal->objectName() == "PrintSetupDlg") {
+            // Answered as the user does: a paper, an orientation, OK; or Cancel.
             Opened << "setup";
-            setup->reject();
+            if (SetupPaper.isEmpty()) {
+                modal->findChild<QPushButton*>("CancelBtn")->click();
+                return;
+            }
+            auto* paper = modal->findChild<QComboBox*>("PaperSize");
+            QVERIFY(paper && paper->findText(SetupPaper) >= 0);
+            paper->setCurrentIndex(paper->findText(SetupPaper));
+            modal->findChild<QRadioButton*>(SetupLandscape ? "Landscape" : "Portrait")->click();
+            modal->findChild<QPushButton*>("OKBtn")->click();
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            // Any other dialog is named and closed, rather than left waiting.
+            Opened << QString::fromLatin1(other->metaObject()->className());
+            other->reject();
         }
     }
 
@@ -227,7 +267,10 @@ private slots:
         ApplySIUnits();
         TypeDefaultProject(*Form);
         WarningsMemo()->SetLines({"There is no warning message."});
+        PreviewForm->SetPageLayout(DefaultReportPageLayout());
         PrintToFile.clear();
+        SetupPaper.clear();
+        SetupInPreview = false;
         Messages.clear();
         Opened.clear();
     }
@@ -532,8 +575,8 @@ private slots:
     // ---- Notes ---------------------------------------------------------------------------
 
     // The fill copies the warnings memo, in place of the run's messages; a
-    // print with no fill after a run prints the run's messages.
-    void notesFromTheWarningsPageAndFromTheRun()
+    // print after a run fills the report as the preview does, notes and all.
+    void notesFromTheWarningsPageInPlaceOfTheRuns()
     {
         RateAndPreview();
         QCOMPARE(QRNotes.Lines(), QStringList{"There is no warning message."});
@@ -551,10 +594,12 @@ private slots:
         QCOMPARE(QRNotes.Lines().size(), 2);
         QVERIFY(QRNotes.Lines()[0].startsWith("[WARNING 101]"));
         const QString text = PrintCommandToPdf("notes.pdf");
-        QVERIFY2(text.contains("[WARNING 101] According to ARI-410 standard"), qPrintable(text));
-        QVERIFY(!text.contains("There is no warning message."));
-        // The values are those of the last fill, the condenser.
-        QVERIFY(text.contains("Total Heating Load"));
+        QCOMPARE(QRNotes.Lines(), WarningsMemo()->Lines());
+        QVERIFY2(text.contains(WarningsMemo()->Lines().join(' ').simplified()), qPrintable(text));
+        QVERIFY(!text.contains("[WARNING 101]"));
+        // The values are those of the coil just rated, not of the last preview.
+        QVERIFY(text.contains("Total Cooling Load"));
+        QVERIFY(!text.contains("Total Heating Load"));
     }
 
     // ---- Print commands -------------------------------------------------------------------
@@ -568,6 +613,145 @@ private slots:
         QCOMPARE(PreviewFitActions, (QStringList{"fitPageAction", "fitWidthAction"}));
         QCOMPARE(PreviewLayout.pageSize().id(), QPageSize::A4);
         QCOMPARE(PreviewLayout.orientation(), QPageLayout::Portrait);
+    }
+
+    // The preview opens as large as the main window, at its smallest size.
+    void previewOpensAtTheWindowsSize()
+    {
+        const QSize old = Form->size();
+        Form->resize(800, 600);
+        QApplication::processEvents();
+        RateAndPreview();
+        Form->resize(old);
+        QVERIFY2(PreviewSize.width() >= 800 && PreviewSize.height() >= 600,
+                 qPrintable(QString("%1x%2").arg(PreviewSize.width()).arg(PreviewSize.height())));
+    }
+
+    // Print without a preview since the program started prints the coil just
+    // rated, filled as the preview fills it: a hot-water heating coil with
+    // herringbone fins reads as one.
+    void printWithoutPreviewPrintsTheRatedCoil()
+    {
+        // A report form as the program starts with it: never filled.
+        Window->Report = std::make_unique<TPreviewForm>();
+        PreviewForm = Window->Report.get();
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "0.5");
+        Run();
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        const QString load = With(AirRec.TotalLoad / 1000, "Kw");
+        const QString leaving = With(FluidRec.OutletTemp, "°C");
+        QVERIFY(AirRec.TotalLoad > 10000);
+        const QString text = PrintCommandToPdf("rated.pdf");
+        for (const QString& expected : {QString("Total Heating Load"), load, leaving, QString("Water Flow Rate"),
+                                        With(0.5, "Kg/s"), QString("Herringbone Wavy Fin"), QString("Wave Height"),
+                                        QString("Kaveh Coil Works"), QString("Total Tube Length")})
+            QVERIFY2(text.contains(expected.simplified()), qPrintable(expected + " not in:\n" + text));
+        for (const QString& absent : {QString("Total Cooling Load"), QString("Slit No"), QString("Slit Height")})
+            QVERIFY2(!text.contains(absent), qPrintable(absent));
+    }
+
+    // After a preview, a second rating is what the print command prints.
+    void printAfterPreviewPrintsTheLatestRating()
+    {
+        SetProcess(*Form, 0, 0);
+        Type(Form->TWater, "7");
+        RateAndPreview();
+        QCOMPARE(L("QRLoadLabel"), QString("Total Cooling Load"));
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "0.5");
+        Run();
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        const QString load = With(AirRec.TotalLoad / 1000, "Kw");
+        const QString text = PrintCommandToPdf("second.pdf");
+        QVERIFY2(text.contains("Total Heating Load") && text.contains(load.simplified()), qPrintable(text));
+        QVERIFY(!text.contains("Total Cooling Load"));
+        QCOMPARE(L("QRCooling"), load);
+    }
+
+    // With no results standing (a rating that ended without them, after a
+    // preview of another), the print command prints the report as designed,
+    // not the coil of an earlier rating.
+    void printWithoutResultsPrintsTheLayout()
+    {
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "0.5");
+        RateAndPreview();
+        const QString load = L("QRCooling");
+        // The default condenser is overfed with plain fins: no results.
+        TypeDefaultProject(*Form);
+        SetComboIndex(Form->FinType, 0);
+        Opened.clear();
+        Run();
+        QCOMPARE(Opened, QStringList{"errors"});
+        QCOMPARE(Form->FResultsValid, uint8_t(0));
+        const QString text = PrintCommandToPdf("layout.pdf");
+        QVERIFY2(!text.contains(load.simplified()) && !text.contains("Total Heating Load"), qPrintable(text));
+        QVERIFY2(text.contains("Total Cooling Load") && text.contains("Cond. Superheat Tube Length"), qPrintable(text));
+        QCOMPARE(L("QRCooling"), NA);
+    }
+
+    // A page chosen in Print Setup is the page of the preview, of the print
+    // command and of a PDF file; cancelling the setup keeps it.
+    void printSetupPageIsThePageOfEveryOutput_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QPageSize::PageSizeId>("id");
+        QTest::addColumn<QString>("pdfSize"); // as pdfinfo gives it, points
+        QTest::newRow("A4 landscape") << "A4" << true << QPageSize::A4 << "842 x 595 pts (A4)";
+        QTest::newRow("Letter portrait") << "Letter / ANSI A" << false << QPageSize::Letter << "612 x 792 pts (letter)";
+        QTest::newRow("A5 landscape") << "A5" << true << QPageSize::A5 << "595 x 420 pts";
+    }
+
+    void printSetupPageIsThePageOfEveryOutput()
+    {
+        QFETCH(QString, paper);
+        QFETCH(bool, landscape);
+        QFETCH(QPageSize::PageSizeId, id);
+        QFETCH(QString, pdfSize);
+        const QPageLayout::Orientation orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        SetupPaper = paper;
+        SetupLandscape = landscape;
+        Form->PrintSetupCmd->trigger();
+        // Cancelled, the setup changes nothing.
+        SetupPaper.clear();
+        Form->PrintSetupCmd->trigger();
+        QCOMPARE(Opened, (QStringList{"setup", "setup"}));
+
+        RateAndPreview();
+        QCOMPARE(PreviewLayout.pageSize().id(), id);
+        QCOMPARE(PreviewLayout.orientation(), orientation);
+        const QString printed = PrintToFile = Window->Path("setup-print.pdf");
+        Opened.clear();
+        Form->PrintCmd->trigger();
+        QCOMPARE(Opened, QStringList{"print"});
+        const QString direct = PrintToPdf("setup-direct.pdf", *PreviewForm);
+        for (const QString& pdf : {printed, direct}) {
+            const QString info = PdfInfo(pdf);
+            QVERIFY2(info.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pdfSize))),
+                     qPrintable(pdf + ":\n" + info));
+            QVERIFY2(PdfText(pdf).contains(L("QRCooling").simplified()), qPrintable(pdf));
+        }
+    }
+
+    // The preview's page-setup button is the print setup: the page chosen
+    // there is shown at once and kept for the print that follows.
+    void previewPageSetupIsThePrintSetup()
+    {
+        SetupInPreview = true;
+        SetupPaper = "A4";
+        SetupLandscape = true;
+        Run();
+        Opened.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Opened, (QStringList{"preview", "setup", "preview"}));
+        QCOMPARE(PreviewLayout.orientation(), QPageLayout::Landscape);
+        const QString info = PdfInfo(PrintToPdf("preview-setup.pdf", *PreviewForm));
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts")), qPrintable(info));
     }
 
     // Cancelled print and printer-setup dialogs print nothing and say nothing.

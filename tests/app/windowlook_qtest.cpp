@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -96,6 +97,53 @@ private slots:
     {
         SetMessageDlgHandler({});
         SetFileDialogHandler({});
+    }
+
+    // The interface font is the one the program names, whatever the machine's
+    // sans-serif is (Liberation Mono where only the Liberation family is
+    // installed): proportional Liberation Sans for every window, Liberation
+    // Mono for the summary memo only.
+    void interfaceFontIsNamedNotTheMachines()
+    {
+        const QFontInfo app(QApplication::font());
+        QCOMPARE(app.family(), QString("Liberation Sans"));
+        QVERIFY(!app.fixedPitch());
+        TTestWindow w;
+        w.NewProject(0);
+        for (QWidget* control : {static_cast<QWidget*>(w.Form->GeneralBtn), static_cast<QWidget*>(w.Form->TDryAir),
+                                 static_cast<QWidget*>(w.Form->ResultLabel), static_cast<QWidget*>(w.Dialog.get())})
+            QVERIFY2(QFontInfo(control->font()).family() == "Liberation Sans", qPrintable(control->objectName()));
+        const QFontInfo summary(w.Form->Summary->font());
+        QCOMPARE(summary.family(), QString("Liberation Mono"));
+        QVERIFY(summary.fixedPitch());
+    }
+
+    // At 800x600 every caption of the side-button panel reads whole, in
+    // either project.
+    void sidePanelCaptionsShowWholeAt800x600_data()
+    {
+        AddProjectModes();
+    }
+
+    void sidePanelCaptionsShowWholeAt800x600()
+    {
+        QFETCH(int, mode);
+        TTestWindow w;
+        NewProjectAt(w, QSize(800, 600), mode);
+        int captions = 0;
+        for (QWidget* control : w.Form->ControlPanel->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* button = qobject_cast<QToolButton*>(control))
+                text = button->text();
+            if (!control->isVisible() || text.isEmpty())
+                continue;
+            ++captions;
+            QVERIFY2(control->fontMetrics().horizontalAdvance(text) <= control->contentsRect().width() - 4,
+                     qPrintable(text));
+        }
+        QVERIFY(captions >= 8);
     }
 
     // The user-defined circuiting is a number of circuits (the coil takes tubes
