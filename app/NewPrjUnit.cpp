@@ -163,16 +163,7 @@ TNewPrjDlg::TNewPrjDlg(TMainForm* mainForm) : QDialog(nullptr), FMainForm(mainFo
     text->setMinimumWidth(320);
     column->addWidget(text);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = NewOkCancelRow(this, OKBtn, CancelBtn);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 

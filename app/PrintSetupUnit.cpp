@@ -1,5 +1,7 @@
 #include "PrintSetupUnit.h"
 
+#include "widgets/controls.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -54,16 +56,7 @@ TPrintSetupDlg::TPrintSetupDlg(const QPageLayout& page, QWidget* parent) : QDial
     (page.orientation() == QPageLayout::Landscape ? Landscape : Portrait)->setChecked(true);
     column->addWidget(orientation);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = NewOkCancelRow(this, OKBtn, CancelBtn);
     column->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "SettingUnit.h"
 
+#include "widgets/controls.h"
+
 #include "widgets/conventions.h"
 
 #include <QFile>
@@ -50,16 +52,7 @@ TSettingDlg::TSettingDlg(QWidget* owner) : QDialog(owner)
     Button1->setAutoDefault(false);
     grid->addWidget(Button1, 2, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = NewOkCancelRow(this, OKBtn, CancelBtn);
     grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 

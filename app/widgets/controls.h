@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
 #include <QWidget>
@@ -221,3 +223,7 @@ private:
 // A latching speed button: a flat check button in a group, its caption in
 // the button-text colour.
 QToolButton* NewSpeedButton(const QString& name, const QString& caption, QWidget* parent);
+
+// The row of a dialog's "OK" (default) and "Cancel" buttons, right-aligned,
+// named OKBtn and CancelBtn; the caller connects them and places the row.
+QHBoxLayout* NewOkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel);
