@@ -643,6 +643,30 @@ bool FinGapExists(TMainForm& form, QWidget* thicknessField, double finsPerMetre)
                       + unit + QStringLiteral(", which leaves no room for the air between the fins."));
 }
 
+// A direct-expansion evaporator cools its air only when the air enters warmer
+// than the refrigerant evaporates at its inlet pressure (a blend's bubble point,
+// where it starts to evaporate); air no warmer than that would condense it.
+bool AirWarmerThanEvaporating(TMainForm& form)
+{
+    TFluidRec refrigerant{};
+    refrigerant.FluidIndex = form.Refrigerant->currentIndex() + 4;
+    const bool blend = refrigerant.FluidIndex == 5 || refrigerant.FluidIndex == 7;
+    const TReading air = ReadIn(form, form.TDryAir, TemperatureSlot);
+    const TReading pressure = ReadIn(form, form.PRefrigerant, ufPressure);
+    const double evaporating =
+        blend ? RefTbubble(refrigerant, pressure.Base) : RefTsat(refrigerant, pressure.Base);
+    if (air.Base > evaporating)
+        return true;
+    const QString unit = InUnitName(ufTemperature);
+    return Refuse(form, form.TDryAir,
+                  QStringLiteral("[Error 414] The evaporator can not cool its air: ") + form.FieldTitle(form.TDryAir)
+                      + QStringLiteral(" of ") + Num(air.Shown) + unit
+                      + QStringLiteral(" is not warmer than the refrigerant evaporates at its inlet pressure of ")
+                      + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
+                      + Num(FromCelsius(evaporating)) + unit
+                      + QStringLiteral(". Please check the air temperature and the refrigerant pressure."));
+}
+
 } // namespace
 
 // ---- Every shown input before a run --------------------------------------------------------
@@ -685,8 +709,10 @@ bool TMainForm::CheckAllInputs()
         add(RefrigerantFlowRate, &TMainForm::AirFlowRateExit);
         flowExists(RefrigerantFlowRate);
         add(PRefrigerant, &TMainForm::PvRefrigerantExit);
-        if (evaporator)
+        if (evaporator) {
             add(InletQuality, &TMainForm::InletQualityExit);
+            also([this] { return AirWarmerThanEvaporating(*this); });
+        }
     }
 
     // Tube data: the bundle of the project's mode, the headers, the pitches,

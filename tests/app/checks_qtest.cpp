@@ -776,6 +776,16 @@ private slots:
             << "cw" << "TWater=7;InletDia="
             << "E: \"Inlet header dia.\" (Tube Data, Bundle) is empty. Please enter a number and try again." << "InletDia"
             << "InletDia=";
+        // An evaporator whose air enters no warmer than the refrigerant evaporates
+        // was rated as a condenser that heats the air.
+        QTest::newRow("evaporator air colder than the refrigerant")
+            << "dx" << "TDryAir=5;TWetAir=3;PRefrigerant=1000000"
+            << "E: [Error 414] The evaporator can not cool its air: \"Entering dry bulb\" (Process Data, Air Side) "
+               "of 5°C is not warmer than the refrigerant evaporates at its inlet pressure of 1000000 Pa, "
+               "7.25°C. Please check the air temperature and the refrigerant pressure."
+            << "TDryAir" << "TDryAir=5";
+        QTest::newRow("evaporator air just warmer than the refrigerant is rated")
+            << "dx" << "TDryAir=7.5;TWetAir=5;PRefrigerant=1000000" << "" << "" << "TDryAir=7.5";
         QTest::newRow("inlet temperature of an evaporator is not looked at")
             << "dx" << "TRefrigerant=10;InletQuality=20;PRefrigerant=900000" << "" << ""
             << "TRefrigerant=10";
