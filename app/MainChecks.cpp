@@ -330,25 +330,17 @@ bool TMainForm::PvRefrigerantExit(QObject* sender)
         auto quoted = [&](double t) {
             return Num(FromBase(pressureAt(t), ufPressure)) + ' ' + InUnitName(ufPressure);
         };
-        // The fits of the saturation temperature bend back at high pressures
-        // (R-134a above 1.5 MPa, the blends above 2.8 to 3.6 MPa), where they
-        // would call a far too high pressure too low: a pressure beyond the one
-        // of the tested curve at 1 K above the upper bound is too high.
-        const double beyond = !blend ? RefPsat(refrigerant, hi + 1)
-                              : heating ? RefPdew(refrigerant, hi + 1)
-                                        : RefPbubble(refrigerant, hi + 1);
-        const bool tooHigh = p > beyond;
         // The saturation temperature and the quoted pressure come from fits that
         // are not exact inverses of each other (and from the two curves of a
         // blend when it evaporates): a pressure is refused only when it also
         // lies beyond the pressure the message quotes, so that the message
         // never calls the refused pressure allowed.
-        if (!tooHigh && tsat < lo && Below(pressure, pressureAt(lo), ufPressure))
+        if (tsat < lo && Below(pressure, pressureAt(lo), ufPressure))
             return Refuse(*this, field,
                           QStringLiteral("[Error 402] The saturation temperature of refrigerant is very low. "
                                          "minimum expected pressure is ")
                               + quoted(lo));
-        if ((tooHigh || tsat > hi) && Above(pressure, pressureAt(hi), ufPressure))
+        if (tsat > hi && Above(pressure, pressureAt(hi), ufPressure))
             return Refuse(*this, field,
                           QStringLiteral("[Error 403] The saturation temperature of refrigerant is very high. "
                                          "maximum expected pressure is ")

@@ -234,7 +234,7 @@ private slots:
                            "expected pressure is "
                            + Text(RefPsat(r134a, 45)) + " Pa"}
             << Text(RefPsat(r134a, 50)) << true;
-        // Beyond 1.5 MPa the R-134a fit turns back; 3 MPa is still too high.
+        // Far beyond the fits: 3 MPa is too high, not too low.
         QTest::newRow("R-134a at 3 MPa: 403, not 402")
             << "cd" << "" << "PRefrigerant" << "3000000"
             << QStringList{"E: [Error 403] The saturation temperature of refrigerant is very high. maximum "
