@@ -141,21 +141,30 @@ TEST(RatingIteration, ConvergenceIsReported)
     EXPECT_FALSE(RatingConverged);
 }
 
-// Evaporators of the seeded sweep whose leaving air reaches saturation (deep,
-// overfed, fully wet). Before, air beyond saturation was lifted to just above
-// the apparatus dew point with its sensible load cut to match, while the total
-// stayed: the next evaluation took it back under, and the leaving air jumped
-// about 0.9 K between the two at every evaluation until the passes ran out. It
-// now leaves saturated at the enthalpy of its total load, as the final state
-// reports it, and the rating settles.
-TEST(RatingIteration, EvaporatorLeavingSaturatedSettles)
+// Evaporators of the seeded sweep that ran out their passes without settling.
+// Overfed (deep, fully wet): air beyond saturation was lifted to just above the
+// apparatus dew point with its sensible load cut to match, while the total stayed;
+// the next evaluation took it back under, and the leaving air jumped about 0.9 K
+// between the two at every evaluation. It now leaves saturated at the enthalpy of
+// its total load, as the final state reports it. Starved (the vapour held at four
+// fifths of the way to the entering air, the load cut to what the refrigerant
+// takes): the leaving air was settled at saturation during the iteration only
+// where an apparatus dew point was found, which it is not for air beyond
+// saturation, and jumped between the settled and the unsettled state (0.5 to 6 K)
+// at every other evaluation. The iteration now carries the leaving air the loads
+// give, and the final evaluation settles it, as it always did.
+TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
 {
     struct Case {
         int index; // position in the evaporator draw of seed 12346
         const char* what;
+        bool starved;
     };
-    const Case cases[] = {{27, "R-134a, 8 rows, overfed"}, {131, "R-410a, 8 rows, overfed"},
-                          {1515, "R-410a, 8 rows, 590 kg/(m2 s)"}};
+    const Case cases[] = {{27, "R-134a, 8 rows, overfed", false},
+                          {131, "R-410a, 8 rows, overfed", false},
+                          {1515, "R-410a, 8 rows, 590 kg/(m2 s)", false},
+                          {662, "R-22, 6 rows, starved", true},
+                          {2005, "R-410a, 8 rows, starved", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plausible::TDraw draw(12345 + 1);
@@ -163,37 +172,10 @@ TEST(RatingIteration, EvaporatorLeavingSaturatedSettles)
             plausible::Next(draw, plausible::TKind::Evaporator);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         EXPECT_TRUE(RatingConverged);
-        const double total = AirRec.TotalLoad;
-        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
-        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
-        EXPECT_FALSE(Supersaturated());
-        EXPECT_NEAR(AirRec.SensibleLoad + AirRec.LatentLoad, total, 1e-6 * total);
-    }
-}
-
-// Starved evaporators of the seeded sweep (the vapour held at four fifths of the
-// way to the entering air, the load cut to what the refrigerant takes). Before,
-// the leaving air was settled at saturation during the iteration only where an
-// apparatus dew point was found, which it is not for air beyond saturation: the
-// leaving air jumped between the settled and the unsettled state (0.5 to 6 K) at
-// every other evaluation until the passes ran out. The iteration now carries the
-// leaving air the loads give, and the final evaluation settles it, as it always did.
-TEST(RatingIteration, StarvedEvaporatorSettles)
-{
-    struct Case {
-        int index; // position in the evaporator draw of seed 12346
-        const char* what;
-    };
-    const Case cases[] = {{662, "R-22, 6 rows, starved"}, {2005, "R-410a, 8 rows, starved"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        plausible::TDraw draw(12345 + 1);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, plausible::TKind::Evaporator);
-        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
-        EXPECT_TRUE(RatingConverged);
-        EXPECT_EQ(ErrorCode, -4);
-        EXPECT_LT(FluidRec.LoadFactor, 1);
+        if (c.starved) {
+            EXPECT_EQ(ErrorCode, -4);
+            EXPECT_LT(FluidRec.LoadFactor, 1);
+        }
         const double total = AirRec.TotalLoad;
         EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
         EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
