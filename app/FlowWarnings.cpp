@@ -7,17 +7,6 @@
 
 namespace {
 
-// The mass flux over which the refrigerant side is rated, kg/(m2 s).
-constexpr double MinMassFlux = 30;
-constexpr double MaxMassFlux = 600;
-// A condenser may leave at most this quality, an evaporator at least this one.
-constexpr double MaxCondenserOutletQuality = 0.2;
-constexpr double MinEvaporatorOutletQuality = 0.9;
-// An evaporator's vapour may leave at most this far above saturation, K, and no
-// nearer the entering air than this share of the way from saturation.
-constexpr double MaxEvaporatorSuperheat = 20;
-constexpr double MinShareToEnteringAir = 0.25;
-
 QString Temperature(double celsius)
 {
     return ValueText(OutTemperature(celsius)) + QLatin1Char(' ') + OutUnitName(ufTemperature);
@@ -52,12 +41,12 @@ QString RefrigerantFlowCause(int result)
     if (result == -3 || result == -4) {
         return QStringLiteral("Its mass flux in the tubes is ") + ValueText(fluid.MassFlux)
              + (high ? QStringLiteral(" kg/(m² s), above") : QStringLiteral(" kg/(m² s), below"))
-             + QStringLiteral(" the range of ") + ValueText(MinMassFlux) + QStringLiteral(" to ")
-             + ValueText(MaxMassFlux)
+             + QStringLiteral(" the range of ") + ValueText(MinRefMassFlux) + QStringLiteral(" to ")
+             + ValueText(MaxRefMassFlux)
              + QStringLiteral(" kg/(m² s) that the tube-side model covers; in the circuits of this coil that is a "
                               "refrigerant flow rate of ")
-             + ValueText(OutValue(MinMassFlux * coil.FlowArea, ufMassFlow)) + QStringLiteral(" to ")
-             + Quantity(MaxMassFlux * coil.FlowArea, ufMassFlow) + QLatin1Char('.');
+             + ValueText(OutValue(MinRefMassFlux * coil.FlowArea, ufMassFlow)) + QStringLiteral(" to ")
+             + Quantity(MaxRefMassFlux * coil.FlowArea, ufMassFlow) + QLatin1Char('.');
     }
 
     if (fluid.Direction > 0) {

@@ -423,12 +423,12 @@ int RateCoil()
             return -1;
         }
     } else if (FluidKind == 2) {
-        if (fluid.MassFlux > 600) {
+        if (fluid.MassFlux > MaxRefMassFlux) {
             CheckFault();
             ErrorCode = -3;
             return -3;
         }
-        if (fluid.MassFlux < 30) {
+        if (fluid.MassFlux < MinRefMassFlux) {
             CheckFault();
             ErrorCode = -4;
             return -4;

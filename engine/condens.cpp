@@ -622,7 +622,7 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                     fluid.SatTemp = CondensingTsat(fluid, endPressure);
                 }
             }
-            if (fluid.OutletQuality > 0.2)
+            if (fluid.OutletQuality > MaxCondenserOutletQuality)
                 ErrorCode = -3;
             coil.TwoPhaseLength = coil.RemainingLength;
             break;
@@ -693,7 +693,7 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
         const double invU = coil.TubeOD / (SubcoolHtc * Di) + airResistance;
         coil.SubcoolLength = coil.RemainingLength - coil.TwoPhaseLength;
-        if (coil.SubcoolLength > circuitLength / 3)
+        if (coil.SubcoolLength > circuitLength / SubcooledShareDivisor)
             ErrorCode = -4;
         const double UA = Pi * coil.TubeOD * coil.SubcoolLength * coil.Circuits / invU;
 
@@ -774,7 +774,7 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
         // the kept duty leaves.
         const double x = fluid.OutletQuality + twoPhaseCut / (fluid.MassFlow * CondEndLatentHeat);
         fluid.OutletQuality = fluid.TwoPhaseDuty > 0 ? std::min(x, 1.0) : 1.0;
-        if (fluid.OutletQuality > 0.2)
+        if (fluid.OutletQuality > MaxCondenserOutletQuality)
             ErrorCode = -3;
     }
 }

@@ -469,7 +469,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     // 5. Incomplete evaporation.
     if (Qs < 0) {
         fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
-        if (fluid.OutletQuality < 0.9 && finalPass)
+        if (fluid.OutletQuality < MinEvaporatorOutletQuality && finalPass)
             ErrorCode = -3;
         fluid.SuperheatTemp = fluid.SatTemp;
         fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
@@ -510,7 +510,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     // 7. Refrigerant flow errors, judged on the final evaluation (the state the
     // rating reports), whichever pass the iteration ended in.
     const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
-    if (air.FinalPass == 1 && (r < 0.25 || fluid.OutletTemp - Tm > 20))
+    if (air.FinalPass == 1 && (r < MinShareToEnteringAir || fluid.OutletTemp - Tm > MaxEvaporatorSuperheat))
         ErrorCode = -4;
 
     // 8. Dehumidification.

@@ -207,6 +207,21 @@ extern thread_local TCoilRec CoilRec;
 // -3 (refrigerant flow too high) and -4 (too low). Callers reset it before a rating.
 constexpr int32_t NoError = 123456;
 extern thread_local int32_t ErrorCode;
+
+// The refrigerant-side limits behind ErrorCode -3 and -4 (the run's warnings
+// 103 and 104 quote them): the mass flux the tube-side model covers, kg/(m2 s);
+// the highest quality a condenser may leave at and the largest share of its
+// circuit the subcooled liquid may take; the lowest quality an evaporator may
+// leave at, and how warm its vapour may leave: at most MaxEvaporatorSuperheat K
+// above saturation and no nearer the entering air than MinShareToEnteringAir of
+// the way from saturation.
+constexpr double MinRefMassFlux = 30;
+constexpr double MaxRefMassFlux = 600;
+constexpr double MaxCondenserOutletQuality = 0.2;
+constexpr double SubcooledShareDivisor = 3; // at most a third of the circuit
+constexpr double MinEvaporatorOutletQuality = 0.9;
+constexpr double MaxEvaporatorSuperheat = 20;
+constexpr double MinShareToEnteringAir = 0.25;
 // Tube-side kind chosen in the window: 0 water, 1 steam, 2 refrigerant.
 extern thread_local uint8_t FluidKind;
 // 0 cooling, 1 heating.
