@@ -134,6 +134,17 @@ class ReportTest : public QObject {
         Form->RunCmd->trigger();
     }
 
+    // An R-410a evaporator that rates with results: 1 MPa, 0.08 kg/s, 20 %
+    // vapour entering, the sixth circuiting.
+    void TypeDxEvaporator()
+    {
+        SetComboIndex(Form->Refrigerant, 3);
+        Type(Form->PRefrigerant, "1000000");
+        Type(Form->RefrigerantFlowRate, "0.08");
+        Type(Form->InletQuality, "20");
+        SetComboIndex(Form->Circuting, 5);
+    }
+
     // A rating through the window, then its preview: the report is filled.
     void RateAndPreview()
     {
@@ -343,11 +354,7 @@ private slots:
     void dxEvaporator()
     {
         SetProcess(*Form, 0, 1);
-        SetComboIndex(Form->Refrigerant, 3);
-        Type(Form->PRefrigerant, "1000000");
-        Type(Form->RefrigerantFlowRate, "0.08");
-        Type(Form->InletQuality, "20");
-        SetComboIndex(Form->Circuting, 5);
+        TypeDxEvaporator();
         RateAndPreview();
         const TFluidRec& f = FluidRec;
         const TCoilRec& c = CoilRec;
@@ -424,13 +431,8 @@ private slots:
         QFETCH(bool, english);
         SetProcess(*Form, airSide, tubeSide);
         Type(Form->SteamFlowRate, "0.05");
-        if (airSide == 0) {
-            SetComboIndex(Form->Refrigerant, 3);
-            Type(Form->PRefrigerant, "1000000");
-            Type(Form->RefrigerantFlowRate, "0.08");
-            Type(Form->InletQuality, "20");
-            SetComboIndex(Form->Circuting, 5);
-        }
+        if (airSide == 0)
+            TypeDxEvaporator();
         RateAndPreview();
         if (english) {
             ApplyEnglishUnits();
