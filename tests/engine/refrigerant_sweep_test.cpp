@@ -360,12 +360,18 @@ constexpr int WidePerKind = 7000;
 
 // The wide draw of plausible_coils.h: 21,000 coils, 7,000 of each kind, with
 // long circuits (one in six coils with one to three circuits over the face, up to
-// 3.5 m long) and, for one condenser in four, entering air up to 0.5 K below the
-// condensing temperature. On every converged rating the total balances the air
-// (on the dry-air flow) and the tube side (its inlet and leaving states on our
-// own fits) within 1 %; nothing faults; no heating coil cools its air; no
-// rating shows an outlet pressure at or below zero; fewer than one in a
-// thousand fails to converge.
+// 3.5 m long), for one condenser in four entering air up to 0.5 K below the
+// condensing temperature, and for one blend evaporator in three the air inside
+// the glide. On every converged rating the total balances the air (on the
+// dry-air flow) and the tube side (its inlet and leaving states on our own fits)
+// within 1 %; nothing faults; no heating coil cools its air; no rating shows an
+// outlet pressure at or below zero; no rating, shown or withheld, has the fluid of
+// a heating coil leaving colder than the air entered, nor the air of an
+// evaporator leaving colder than its refrigerant entered; fewer than one in a
+// thousand fails to converge. (Before: 118 condensers of the 7,000 reported their
+// fluid leaving colder than the air; of the evaporators, with 1,176 blends taking
+// their air inside the glide, 385 faulted and 150 cooled the air below the
+// refrigerant.)
 TEST(PlausibleWideSweep, Condensers)
 {
     ReportAndCheck("condensers", WideSweep(plausible::TKind::Condenser, WidePerKind, 777));
