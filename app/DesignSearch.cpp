@@ -208,7 +208,7 @@ TCaseOutcome SearchCase(const TDesignRun& run, const TCaseSpec& spec, const TBou
     // records hold the inputs alone, whatever its error says.
     out.Accepted = !out.Fault && CaseIsReal && bracketed && AirRec.PressureDrop <= c.AllowAirPD
                 && FluidRec.PressureDrop <= c.AllowFluidPD && midResult == 0 && AirRec.ApparatusDewPoint > -100
-                && ErrorCode == NoError && !EvaporatorDrop.Overdrawn;
+                && ErrorCode == NoError && !EvaporatorDrop.Overdrawn && !CondenserDrop.BelowAir;
     if (out.Accepted)
         StoreCase(out.Record, midError);
     return out;

@@ -647,16 +647,58 @@ bool AirWarmerThanEvaporating(TMainForm& form)
     const TReading pressure = ReadIn(form, form.PRefrigerant, ufPressure);
     const double evaporating =
         blend ? RefTbubble(refrigerant, pressure.Base) : RefTsat(refrigerant, pressure.Base);
-    if (air.Base > evaporating)
+    const QString unit = InUnitName(ufTemperature);
+    if (!(air.Base > evaporating))
+        return Refuse(form, form.TDryAir,
+                      QStringLiteral("[Error 414] The evaporator can not cool its air: ")
+                          + form.FieldTitle(form.TDryAir) + QStringLiteral(" of ") + Num(air.Shown) + unit
+                          + QStringLiteral(" is not warmer than the refrigerant evaporates at its inlet pressure of ")
+                          + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
+                          + Num(FromCelsius(evaporating)) + unit
+                          + QStringLiteral(". Please check the air temperature and the refrigerant pressure."));
+    // A blend evaporates over its glide, up to its dew point: air that enters
+    // inside the glide leaves part of the refrigerant liquid whatever its flow.
+    if (!blend)
+        return true;
+    const double dew = RefTdew(refrigerant, pressure.Base);
+    if (air.Base > dew)
+        return true;
+    return Refuse(form, form.TDryAir,
+                  QStringLiteral("[Error 417] The evaporator can not evaporate its refrigerant: ")
+                      + form.FieldTitle(form.TDryAir) + QStringLiteral(" of ") + Num(air.Shown) + unit
+                      + QStringLiteral(" is not warmer than the dew point of the refrigerant at its inlet pressure of ")
+                      + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
+                      + Num(FromCelsius(dew)) + unit
+                      + QStringLiteral(", so part of the refrigerant would leave the coil liquid whatever its flow. "
+                                       "Please check the air temperature and the refrigerant pressure."));
+}
+
+// A condenser or steam coil heats its air only when the air enters cooler than
+// the fluid condenses at its inlet pressure (a blend's dew point, where it starts
+// to condense); air no cooler than that would take no heat from it.
+bool AirCoolerThanCondensing(TMainForm& form)
+{
+    TFluidRec fluid{};
+    const bool steam = FluidKind == 1;
+    fluid.FluidIndex = steam ? 3 : form.Refrigerant->currentIndex() + 4;
+    const bool blend = fluid.FluidIndex == 5 || fluid.FluidIndex == 7;
+    const TReading air = ReadIn(form, form.TDryAir, TemperatureSlot);
+    const TReading pressure = ReadIn(form, steam ? form.PSteam : form.PRefrigerant, ufPressure);
+    if (!(pressure.Base > 0))
+        return true; // the pressure's own check speaks for it
+    const double condensing = blend ? RefTdew(fluid, pressure.Base) : RefTsat(fluid, pressure.Base);
+    if (air.Base < condensing)
         return true;
     const QString unit = InUnitName(ufTemperature);
+    const QString what = steam ? QStringLiteral("steam") : QStringLiteral("refrigerant");
     return Refuse(form, form.TDryAir,
-                  QStringLiteral("[Error 414] The evaporator can not cool its air: ") + form.FieldTitle(form.TDryAir)
-                      + QStringLiteral(" of ") + Num(air.Shown) + unit
-                      + QStringLiteral(" is not warmer than the refrigerant evaporates at its inlet pressure of ")
-                      + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
-                      + Num(FromCelsius(evaporating)) + unit
-                      + QStringLiteral(". Please check the air temperature and the refrigerant pressure."));
+                  QStringLiteral("[Error 416] The ") + (steam ? QStringLiteral("steam coil") : QStringLiteral("condenser"))
+                      + QStringLiteral(" can not heat its air: ") + form.FieldTitle(form.TDryAir)
+                      + QStringLiteral(" of ") + Num(air.Shown) + unit + QStringLiteral(" is not cooler than the ")
+                      + what + QStringLiteral(" condenses at its inlet pressure of ") + Num(pressure.Shown) + ' '
+                      + InUnitName(ufPressure) + QStringLiteral(", ") + Num(FromCelsius(condensing)) + unit
+                      + QStringLiteral(". Please check the air temperature and the ") + what
+                      + QStringLiteral(" pressure."));
 }
 
 } // namespace
@@ -695,6 +737,7 @@ bool TMainForm::CheckAllInputs()
         add(SteamFlowRate, &TMainForm::SteamFlowRateExit);
         flowExists(SteamFlowRate);
         add(PSteam, &TMainForm::PSteamExit);
+        also([this] { return AirCoolerThanCondensing(*this); });
     } else {
         if (!evaporator)
             add(TRefrigerant, &TMainForm::TRefrigerantExit);
@@ -704,6 +747,8 @@ bool TMainForm::CheckAllInputs()
         if (evaporator) {
             add(InletQuality, &TMainForm::InletQualityExit);
             also([this] { return AirWarmerThanEvaporating(*this); });
+        } else {
+            also([this] { return AirCoolerThanCondensing(*this); });
         }
     }
 

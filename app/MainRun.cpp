@@ -93,6 +93,40 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                          true});
     }
 
+    // 415: the condensing coil's pressure drop takes its condensing temperature
+    // down to the entering air or below it: past that point the fluid gives up no
+    // heat, and the rating does not stand. Otherwise 110 tells how far the drop
+    // lowers the condensing temperature, when that is more than about 1 K.
+    if (FluidRec.TwoPhase == 1 && FluidRec.Direction > 0) {
+        const bool known = FluidRec.FluidIndex >= 1 && FluidRec.FluidIndex < static_cast<int>(FluidNames.size());
+        const QString fluid = known ? QString::fromLatin1(FluidNames[static_cast<std::size_t>(FluidRec.FluidIndex)])
+                                    : QStringLiteral("tube-side fluid");
+        const QString drop = Num(OutValue(FluidRec.PressureDrop, ufPD)) + QLatin1Char(' ') + OutUnitName(ufPD);
+        const QString degrees = QLatin1Char(' ') + OutUnitName(ufTemperature);
+        if (CondenserDrop.BelowAir) {
+            warnings.append({QStringLiteral("[ERROR 415] The pressure drop of the ") + fluid
+                                 + QStringLiteral(" in the tubes (") + drop
+                                 + QStringLiteral(") lowers its condensing temperature from ")
+                                 + Num(OutTemperature(CondenserDrop.SatTempIn)) + degrees
+                                 + QStringLiteral(" at the inlet to ") + Num(OutTemperature(CondenserDrop.SatTempOut))
+                                 + degrees + QStringLiteral(" at the outlet, not above the entering air (")
+                                 + Num(OutTemperature(AirRec.InletDryBulb)) + degrees
+                                 + QStringLiteral("), so the fluid can not give up its heat to the air. Please "
+                                                  "reduce the flow rate or choose a circuiting with more circuits."),
+                             false});
+        } else if (CondenserDrop.SatTempFall > 1) {
+            const double fall = static_cast<double>(static_cast<long double>(CondenserDrop.SatTempFall)
+                                                    / OutFactors[ufTemperature]);
+            warnings.append({QStringLiteral("[WARNING 110] The pressure drop of the ") + fluid
+                                 + QStringLiteral(" in the tubes (") + drop
+                                 + QStringLiteral(") lowers its condensing temperature along the circuit by ")
+                                 + Num(fall) + degrees + QStringLiteral(", from ")
+                                 + Num(OutTemperature(CondenserDrop.SatTempIn)) + degrees + QStringLiteral(" to ")
+                                 + Num(OutTemperature(CondenserDrop.SatTempOut)) + degrees + QLatin1Char('.'),
+                             true});
+        }
+    }
+
     // 201: air face velocity outside the ARI-410 range.
     const double faceLo = 200;
     const double faceHi = heating ? 1500 : 800;

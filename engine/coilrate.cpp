@@ -18,6 +18,7 @@
 
 thread_local bool RatingConverged = false;
 thread_local TEvaporatorDrop EvaporatorDrop = {};
+thread_local TCondenserDrop CondenserDrop = {};
 
 namespace {
 
@@ -57,6 +58,20 @@ TEvaporatorDrop JudgeEvaporatorDrop(const TFluidRec& fluid)
         r.FallBeyondData = true;
         r.SatTempFall = tIn - lo;
     }
+    return r;
+}
+
+// What the condensing coil's pressure drop leaves of its condensing temperature at
+// the outlet, against the entering air. The outlet pressure lies within the
+// property data here (the final evaluation notes it otherwise).
+TCondenserDrop JudgeCondenserDrop(const TFluidRec& fluid, const TAirRec& air)
+{
+    TCondenserDrop r{};
+    r.SatTempIn = fluid.DewTemp;
+    r.SatTempOut = IsBlend(fluid) ? CondensingTdew(fluid, fluid.OutletPressure)
+                                  : CondensingTsat(fluid, fluid.OutletPressure);
+    r.SatTempFall = r.SatTempIn - r.SatTempOut;
+    r.BelowAir = !(r.SatTempOut > air.InletDryBulb);
     return r;
 }
 
@@ -205,6 +220,7 @@ int RateCoil()
     std::feclearexcept(FE_ALL_EXCEPT);
     RatingConverged = false;
     EvaporatorDrop = {};
+    CondenserDrop = {};
     ClearSatRangeNote();
 
     // 1. Buildable circuiting.
@@ -519,6 +535,13 @@ int RateCoil()
         fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
         CheckFault();
         EvaporatorDrop = JudgeEvaporatorDrop(fluid);
+        CheckFault();
+    }
+
+    // Condensing coil: its condensing temperature at the outlet pressure.
+    if (fluid.TwoPhase == 1 && fluid.Direction == 1) {
+        CondenserDrop = JudgeCondenserDrop(fluid, air);
+        CheckSatRange(fluid);
         CheckFault();
     }
 

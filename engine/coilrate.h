@@ -46,6 +46,25 @@ struct TEvaporatorDrop {
 };
 extern thread_local TEvaporatorDrop EvaporatorDrop;
 
+// What the pressure drop of a condensing coil (condenser or steam coil) does to its
+// condensing temperature, after its rating (all zero for any other coil, and for a
+// rating that ended before its passes). The condensing temperature is the dew
+// temperature of a blend (where it starts to condense), the saturation temperature
+// of a pure fluid.
+struct TCondenserDrop {
+    // Condensing temperature at the inlet pressure and at the outlet pressure
+    // (InletPressure - PressureDrop), degC.
+    double SatTempIn;
+    double SatTempOut;
+    // SatTempIn - SatTempOut, K.
+    double SatTempFall;
+    // The condensing temperature at the outlet is at or below the entering air:
+    // past that point the fluid cannot give up heat to the air, and the rating's
+    // results do not stand.
+    bool BelowAir;
+};
+extern thread_local TCondenserDrop CondenserDrop;
+
 // Rates the coil described by the input fields of CoilRec, AirRec and FluidRec.
 // Returns 0 (rated, or circuiting not buildable: see CaseIsReal), -1 (steam mass
 // flux too high), -3 / -4 (refrigerant mass flux too high / too low, ErrorCode set).

@@ -801,6 +801,36 @@ void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outlet
     fluid.OutletTemp = t;
 }
 
+void LeaveNoColderThanAir(TFluidRec& fluid, const TAirRec& air)
+{
+    const double ta = air.InletDryBulb;
+    if (!(fluid.OutletTemp < ta))
+        return;
+    if (fluid.OutletQuality >= 1) {
+        // Vapour gives up at most what cools it to the air.
+        const double cpV = RefCpV(fluid, VapourEndTemp(fluid));
+        fluid.DesuperheatDuty =
+            std::min(fluid.DesuperheatDuty, cpV * fluid.MassFlow * std::max(fluid.InletTemp - ta, 0.0));
+    } else if (fluid.OutletQuality > 0 && IsBlend(fluid) && fluid.CondDewTemp > ta
+               && fluid.CondDewTemp > fluid.CondBubbleTemp) {
+        // A blend leaving inside its glide stops condensing where its temperature
+        // along the glide meets the air: the vapour beyond that quality stays.
+        const double x = 1 - (fluid.CondDewTemp - ta) / (fluid.CondDewTemp - fluid.CondBubbleTemp);
+        if (x > fluid.OutletQuality) {
+            fluid.TwoPhaseDuty =
+                std::max(fluid.TwoPhaseDuty - fluid.MassFlow * (x - fluid.OutletQuality) * CondEndLatentHeat, 0.0);
+            fluid.OutletQuality = x;
+            if (x > MaxCondenserOutletQuality)
+                ErrorCode = -3;
+        }
+    }
+    // Otherwise the saturation temperature itself fell to the air or below it
+    // (the condensing pressure drop, which the rating reports): the fluid is held
+    // at the air's temperature.
+    fluid.OutletTemp = ta;
+    fluid.SubcoolOutTemp = ta;
+}
+
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
@@ -886,6 +916,7 @@ void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double outletQuality = fluid.OutletQuality;
     BoundZoneDuties(fluid, air);
     LeavingTempOfKeptDuties(fluid, subcoolDuty, outletQuality);
+    LeaveNoColderThanAir(fluid, air);
     air.TotalLoad = fluid.SubcoolDuty + fluid.DesuperheatDuty + fluid.TwoPhaseDuty;
     fluid.InsideHtc = (fluid.CondensingHtc * coil.TwoPhaseLength + DesuperheatHtc * coil.SuperheatLength
                        + SubcoolHtc * coil.SubcoolLength)

@@ -47,6 +47,12 @@ void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air);
 // the liquid cooled by the subcooling duty kept, the saturation temperature of a
 // leaving quality that rose, or the vapour's temperature when nothing condenses.
 void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outletQuality);
+// The fluid never leaves colder than the air entering the coil: vapour gives up
+// at most what cools it to the air, a blend leaving inside its glide stops
+// condensing where its glide temperature meets the air, and a fluid whose
+// saturation temperature fell below the air (by its pressure drop) is held at the
+// air's temperature.
+void LeaveNoColderThanAir(TFluidRec& fluid, const TAirRec& air);
 void CondenserRating(TFluidRec& fluid, TAirRec& air, TCoilRec& coil);
 
 // Saturation temperatures of a condensing fluid at pressure p, Pa (pure fluid,

@@ -95,6 +95,13 @@ double PassEffectiveness(int nRows, double ntu, double cr, bool fluidSmaller)
 }
 
 
+// Sensible heat ratio of the loads; a coil that takes no load (its refrigerant
+// no colder than what the air offers it) counts as all sensible.
+double SensibleRatio(double sensible, double total)
+{
+    return total > 0 ? sensible / total : 1.0;
+}
+
 // Saturated-air enthalpy, J/kg dry air.
 double SatAirEnthalpy(double t)
 {
@@ -348,7 +355,7 @@ void SettleWetLeavingAir(TAirRec& air)
         w = SatHumRatio(air.OutletDryBulb);
         air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
         air.LatentLoad = std::max(air.TotalLoad - air.SensibleLoad, 0.0);
-        air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
+        air.SensibleHeatRatio = SensibleRatio(air.SensibleLoad, air.TotalLoad);
     }
     air.OutletHumRatio = w;
     air.CondensateFlow = air.MassFlow * (air.InletHumRatio - w);
@@ -584,6 +591,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     // 13. Apparent air-side coefficient for the next evaluation.
     // A remaining resistance below 0.0012 m2 K/W (none left, or so little that the
     // coefficient would leap) is held there, so that the coefficient has no jump.
+    // An evaluation that brought in no load tells nothing of the coefficient: the
+    // last one stands.
+    if (!(U > 0))
+        return air.EvapAirHtc;
     double R = 1 / U - coil.OutsideArea / (coil.TubeInsideArea * fluid.InsideHtc);
     if (!(R > 0.0012))
         R = 0.0012;
@@ -608,6 +619,13 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 + (fluid.InletPressure - RefPdew(fluid, RefTbubble(fluid, fluid.InletPressure))) * fluid.InletQuality;
             fluid.CondBubbleTemp = RefTbubble(fluid, fluid.GlidePressure);
             fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.TwoPhaseDP);
+            // Air that enters inside the glide evaporates the blend only as far as
+            // its own temperature: the glide the refrigerant covers ends at most four
+            // fifths of the way from its bubble point at the inlet to the entering air,
+            // so that the refrigerant stays colder than the air it cools.
+            const double warmest = fluid.InletTemp + 0.8 * (air.InletDryBulb - fluid.InletTemp);
+            fluid.CondBubbleTemp = std::min(fluid.CondBubbleTemp, warmest);
+            fluid.CondDewTemp = std::min(fluid.CondDewTemp, warmest);
         }
         fluid.CondMeanTemp = (fluid.CondBubbleTemp + fluid.CondDewTemp) / 2;
         fluid.SatTemp = fluid.CondMeanTemp;
@@ -783,7 +801,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 air.SensibleLoad = (air.InletDryBulb - air.OutletDryBulb) * Cair;
             }
         }
-        air.SensibleHeatRatio = air.SensibleLoad / air.TotalLoad;
+        air.SensibleHeatRatio = SensibleRatio(air.SensibleLoad, air.TotalLoad);
     } else {
         air.TotalLoad = air.SensibleLoad;
     }
@@ -817,7 +835,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // relative humidity, and the apparatus dew point is taken afresh before it
         // is read: the final evaluation works them out (and step 23 again).
         air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1);
-        air.SensibleHeatRatio = std::min(air.SensibleLoad / air.TotalLoad, 1.0);
+        air.SensibleHeatRatio = std::min(SensibleRatio(air.SensibleLoad, air.TotalLoad), 1.0);
     }
 
     if (air.FinalPass == 1) {

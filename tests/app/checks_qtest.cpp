@@ -103,6 +103,9 @@ class ChecksTest : public QObject {
         else if (process == "dx") {
             SetProcess(*Form, 0, 1);
             SetComboIndex(Form->Refrigerant, 3);
+        } else if (process == "dx407") {
+            SetProcess(*Form, 0, 1);
+            SetComboIndex(Form->Refrigerant, 1);
         }
     }
 
@@ -786,6 +789,40 @@ private slots:
             << "TDryAir" << "TDryAir=5";
         QTest::newRow("evaporator air just warmer than the refrigerant is rated")
             << "dx" << "TDryAir=7.5;TWetAir=5;PRefrigerant=1000000" << "" << "" << "TDryAir=7.5";
+        // A blend evaporator whose air enters inside the glide (R-407c at 600 kPa
+        // bubbles at 1.7 and is dew-point vapour at 7.79 degC) faulted (604) or was
+        // rated with the air leaving colder than the refrigerant.
+        QTest::newRow("blend evaporator air inside the glide")
+            << "dx407" << "TDryAir=5;TWetAir=3;PRefrigerant=600000;InletQuality=25"
+            << "E: [Error 417] The evaporator can not evaporate its refrigerant: \"Entering dry bulb\" (Process "
+               "Data, Air Side) of 5°C is not warmer than the dew point of the refrigerant at its inlet pressure of "
+               "600000 Pa, 7.787°C, so part of the refrigerant would leave the coil liquid whatever its flow. "
+               "Please check the air temperature and the refrigerant pressure."
+            << "TDryAir" << "TDryAir=5";
+        QTest::newRow("blend evaporator air at its bubble point")
+            << "dx407" << "TDryAir=1.7;TWetAir=0;PRefrigerant=600000"
+            << "E: [Error 414] The evaporator can not cool its air: \"Entering dry bulb\" (Process Data, Air Side) "
+               "of 1.7°C is not warmer than the refrigerant evaporates at its inlet pressure of 600000 Pa, "
+               "1.702°C. Please check the air temperature and the refrigerant pressure."
+            << "TDryAir" << "TDryAir=1.7";
+        QTest::newRow("blend evaporator air warmer than its dew point is rated")
+            << "dx407" << "TDryAir=8;TWetAir=6;PRefrigerant=600000" << "" << "" << "TDryAir=8";
+        // A condenser whose air enters warmer than the refrigerant condenses was
+        // rated and blamed the refrigerant flow (103).
+        QTest::newRow("condenser air warmer than the refrigerant")
+            << "cd22" << "TDryAir=45;TWetAir=30;PRefrigerant=1200000;TRefrigerant=50"
+            << "E: [Error 416] The condenser can not heat its air: \"Entering dry bulb\" (Process Data, Air Side) "
+               "of 45°C is not cooler than the refrigerant condenses at its inlet pressure of 1200000 Pa, 30.253°C. "
+               "Please check the air temperature and the refrigerant pressure."
+            << "TDryAir" << "TDryAir=45";
+        QTest::newRow("condenser air just cooler than the refrigerant is rated")
+            << "cd22" << "TDryAir=30;TWetAir=22;PRefrigerant=1200000;TRefrigerant=50" << "" << "" << "TDryAir=30";
+        QTest::newRow("steam coil air warmer than the steam")
+            << "st" << "TDryAir=90;TWetAir=40;PSteam=50000;TSteam=100"
+            << "E: [Error 416] The steam coil can not heat its air: \"Entering dry bulb\" (Process Data, Air "
+               "Side) of 90°C is not cooler than the steam condenses at its inlet pressure of 50000 Pa, 81.214°C. "
+               "Please check the air temperature and the steam pressure."
+            << "TDryAir" << "TDryAir=90";
         QTest::newRow("inlet temperature of an evaporator is not looked at")
             << "dx" << "TRefrigerant=10;InletQuality=20;PRefrigerant=900000" << "" << ""
             << "TRefrigerant=10";

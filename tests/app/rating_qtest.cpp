@@ -220,6 +220,26 @@ class RatingTest : public QObject {
         TypeR134aEvaporator(7, 6, "2", "4000", "0.27");
     }
 
+    // An R-134a condenser at 1100 kPa (condensing at about 43 degC), vapour at
+    // 60 degC, on 8 rows of 12 tubes in three circuits ("Quarter") 2 m long,
+    // 3000 m3/h of air at the given dry and wet bulb, and the given flow.
+    void TypeLongR134aCondenser(const char* dryBulb, const char* wetBulb, const char* flow)
+    {
+        SetProcess(*Form, 1, 2);
+        SetComboIndex(Form->Refrigerant, 2);
+        Type(Form->PRefrigerant, "1100000");
+        Type(Form->TDryAir, dryBulb);
+        Type(Form->TWetAir, wetBulb);
+        Type(Form->TRefrigerant, "60");
+        Type(Form->InletQuality, "0");
+        Type(Form->AirFlowRate, "3000");
+        Type(Form->TubeInFace, "12");
+        SetComboIndex(Form->RowNumber, 7);
+        SetComboIndex(Form->Circuting, 7);
+        Type(Form->LCoil, "2");
+        Type(Form->RefrigerantFlowRate, flow);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -819,6 +839,55 @@ private slots:
         Run();
         QVERIFY(EvaporatorDrop.SatTempFall > 0 && EvaporatorDrop.SatTempFall < 1);
         VerifyResultsShown();
+    }
+
+    // A condenser whose pressure drop takes its condensing temperature below the
+    // entering air: error 415 naming the drop and the temperatures, no results.
+    // Before, the rating was withheld with 103 alone and reported the fluid leaving
+    // two-phase colder than the air that entered.
+    void condenserDropBelowTheAirGives415()
+    {
+        TypeLongR134aCondenser("40", "32", "0.14");
+        Run();
+        const TFluidRec& f = FluidRec;
+        QVERIFY(CondenserDrop.BelowAir);
+        QCOMPARE(CondenserDrop.SatTempIn, RefTsat(f, 1100000));
+        QCOMPARE(CondenserDrop.SatTempOut, RefTsat(f, f.InletPressure - f.PressureDrop));
+        QVERIFY(CondenserDrop.SatTempOut < 40 && CondenserDrop.SatTempIn > 40);
+        QVERIFY(f.OutletTemp >= 40);
+        const QString expected = "[ERROR 415] The pressure drop of the R-134a in the tubes (" + Text(f.PressureDrop)
+                               + " Pa) lowers its condensing temperature from " + Text(CondenserDrop.SatTempIn)
+                               + " °C at the inlet to " + Text(CondenserDrop.SatTempOut)
+                               + " °C at the outlet, not above the entering air (40 °C), so the fluid can not give "
+                                 "up its heat to the air. Please reduce the flow rate or choose a circuiting with "
+                                 "more circuits.";
+        QCOMPARE(Dialogs.size(), 1);
+        QVERIFY2(Dialogs[0].contains(expected), qPrintable(Dialogs[0].join('|')));
+        QCOMPARE(QRNotes.Lines(), Dialogs[0]);
+        QCOMPARE(Messages, QStringList());
+        VerifyNoResults();
+    }
+
+    // A drop that lowers the condensing temperature by more than 1 K: warning 110
+    // with the fall and both temperatures, and the results are shown after it.
+    void condenserDropThatLowersTheCondensingTemperatureGives110()
+    {
+        TypeLongR134aCondenser("25", "17", "0.1");
+        Run();
+        const TFluidRec& f = FluidRec;
+        const double in = RefTsat(f, 1100000);
+        const double out = RefTsat(f, f.InletPressure - f.PressureDrop);
+        QVERIFY(!CondenserDrop.BelowAir);
+        QCOMPARE(CondenserDrop.SatTempFall, in - out);
+        QVERIFY(in - out > 1 && in - out < 3);
+        QCOMPARE(ErrorCode, NoError);
+        const QString text = "[WARNING 110] The pressure drop of the R-134a in the tubes (" + Text(f.PressureDrop)
+                           + " Pa) lowers its condensing temperature along the circuit by " + Text(in - out)
+                           + " °C, from " + Text(in) + " °C to " + Text(out) + " °C.";
+        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
+        QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgResult1));
     }
 
     void unbuildableCircuitingGives605()

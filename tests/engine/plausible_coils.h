@@ -125,7 +125,8 @@ inline double Refrigerant(TDraw& d, double lo, double hi, bool condensing, TFlui
 
 // Fills the records with the next coil of the kind. A wide draw (see Geometry)
 // also lets a condenser's entering air come up to 0.5 K below its condensing (dew)
-// temperature: inside the glide of a blend, a small approach at the liquid end.
+// temperature (inside the glide of a blend, a small approach at the liquid end),
+// and a blend evaporator's entering air lie inside its glide.
 inline void Next(TDraw& d, TKind kind, bool wide = false)
 {
     Geometry(d, wide);
@@ -148,10 +149,19 @@ inline void Next(TDraw& d, TKind kind, bool wide = false)
         break;
     }
     case TKind::Evaporator: {
-        const double tEvap = Refrigerant(d, 0, 10, false, probe);
+        double tEvap = Refrigerant(d, 0, 10, false, probe);
         FluidRec.InletQuality = d.Uniform(0.1, 0.3);
         AirRec.InletDryBulb = d.Uniform(22, 32);
         AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(4, 10);
+        // A wide draw lets one blend evaporator in three take its air inside the
+        // glide: between the bubble and the dew temperature at its inlet pressure,
+        // bubbling at -5 to 10 degC.
+        if (wide && (probe.FluidIndex == 5 || probe.FluidIndex == 7) && d.Pick(0, 2) == 0) {
+            tEvap = d.Uniform(-5, 10);
+            FluidRec.InletPressure = RefPbubble(probe, tEvap);
+            AirRec.InletDryBulb = d.Uniform(tEvap, RefTdew(probe, FluidRec.InletPressure));
+            AirRec.InletWetBulb = AirRec.InletDryBulb - d.Uniform(0.2, 2);
+        }
         FluidKind = 2;
         HeatingMode = 0;
         FaceVelocity(d.Uniform(250, 700));

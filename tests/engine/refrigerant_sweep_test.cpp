@@ -252,6 +252,12 @@ struct TSweepCounts {
     int OutletPressureShown = 0;      // outlet pressure at or below zero with no error for it
     int Overdrawn = 0;                // evaporators stopped by error 413
     int SatTempFalls = 0;             // evaporators warned (108)
+    int InsideGlide = 0;              // blend evaporators with the air inside the glide
+    int ColdAir = 0;                  // evaporators whose air leaves colder than the refrigerant enters
+    int ColdAirShown = 0;             // of them, results the run would show
+    int ColdFluid = 0;                // heating coils whose fluid leaves colder than the air enters
+    int DropBelowAir = 0;             // condensing coils stopped by error 415
+    int CondTempFalls = 0;            // condensing coils warned (110)
     double WorstAir = 0, WorstTube = 0; // relative misses
     // Tube-side misses by the refrigerant's leaving state (vapour, two-phase,
     // liquid), of a blend, and of ratings raising no refrigerant-flow warning.
@@ -266,6 +272,8 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
     for (int i = 0; i < count; ++i) {
         plausible::Next(draw, kind, true);
         ++n.Drawn;
+        const bool blend = FluidRec.FluidIndex == 5 || FluidRec.FluidIndex == 7;
+        n.InsideGlide += evaporator && blend && AirRec.InletDryBulb <= RefTdew(FluidRec, FluidRec.InletPressure);
         const plausible::TOutcome outcome = plausible::Rate();
         n.OutOfRange += outcome == plausible::TOutcome::OutOfRange;
         n.Faults += outcome == plausible::TOutcome::Fault;
@@ -277,8 +285,17 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             n.Overdrawn += EvaporatorDrop.Overdrawn;
             n.SatTempFalls += !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall > 1;
             n.OutletPressureShown += FluidRec.OutletPressure <= 0 && !EvaporatorDrop.Overdrawn;
+            // The refrigerant enters at its bubble point (its saturation temperature)
+            // at the inlet pressure, the coldest it is anywhere in the coil.
+            const bool coldAir = AirRec.OutletDryBulb < FluidRec.InletTemp;
+            n.ColdAir += coldAir;
+            n.ColdAirShown += coldAir && ErrorCode == NoError && RatingConverged && !EvaporatorDrop.Overdrawn;
         } else {
             n.OutletPressureShown += FluidRec.OutletPressure <= 0;
+            // Every rating, shown or withheld (103, 104, 415).
+            n.ColdFluid += FluidRec.OutletTemp < AirRec.InletDryBulb;
+            n.DropBelowAir += CondenserDrop.BelowAir;
+            n.CondTempFalls += !CondenserDrop.BelowAir && CondenserDrop.SatTempFall > 1;
             const bool cools = FluidRec.Direction < 0 || AirRec.OutletDryBulb < AirRec.InletDryBulb;
             n.CooledByCondenser += cools;
             if (cools)
@@ -318,13 +335,21 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
               << ", liquid " << n.TubeMissLiquid << "; blends " << n.TubeMissBlend << "; with no flow warning "
               << n.TubeMissUnflagged << "), " << n.CooledByCondenser << " heating coils that cool the air, " << n.OutletPressureShown
               << " outlet pressures at or below zero shown, " << n.Overdrawn << " stopped by the evaporator's drop, "
-              << n.SatTempFalls << " warned of its fall in saturation temperature\n";
+              << n.SatTempFalls << " warned of its fall in saturation temperature, " << n.InsideGlide
+              << " blend evaporators with the air inside the glide, " << n.ColdAir
+              << " with the air leaving colder than the refrigerant (" << n.ColdAirShown << " shown), " << n.ColdFluid
+              << " heating coils whose fluid leaves colder than the air enters, " << n.DropBelowAir
+              << " stopped by the condensing drop, " << n.CondTempFalls << " warned of its fall in condensing "
+              << "temperature\n";
     SCOPED_TRACE(name);
     EXPECT_EQ(n.Faults, 0);
     EXPECT_EQ(n.AirMisses, 0);
     EXPECT_EQ(n.TubeMisses, 0);
     EXPECT_EQ(n.CooledByCondenser, 0);
     EXPECT_EQ(n.OutletPressureShown, 0);
+    EXPECT_EQ(n.ColdAir, 0);
+    EXPECT_EQ(n.ColdAirShown, 0);
+    EXPECT_EQ(n.ColdFluid, 0);
     EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
 }
@@ -335,12 +360,18 @@ constexpr int WidePerKind = 7000;
 
 // The wide draw of plausible_coils.h: 21,000 coils, 7,000 of each kind, with
 // long circuits (one in six coils with one to three circuits over the face, up to
-// 3.5 m long) and, for one condenser in four, entering air up to 0.5 K below the
-// condensing temperature. On every converged rating the total balances the air
-// (on the dry-air flow) and the tube side (its inlet and leaving states on our
-// own fits) within 1 %; nothing faults; no heating coil cools its air; no
-// rating shows an outlet pressure at or below zero; fewer than one in a
-// thousand fails to converge.
+// 3.5 m long), for one condenser in four entering air up to 0.5 K below the
+// condensing temperature, and for one blend evaporator in three the air inside
+// the glide. On every converged rating the total balances the air (on the
+// dry-air flow) and the tube side (its inlet and leaving states on our own fits)
+// within 1 %; nothing faults; no heating coil cools its air; no rating shows an
+// outlet pressure at or below zero; no rating, shown or withheld, has the fluid of
+// a heating coil leaving colder than the air entered, nor the air of an
+// evaporator leaving colder than its refrigerant entered; fewer than one in a
+// thousand fails to converge. (Before: 118 condensers of the 7,000 reported their
+// fluid leaving colder than the air; of the evaporators, with 1,176 blends taking
+// their air inside the glide, 385 faulted and 150 cooled the air below the
+// refrigerant.)
 TEST(PlausibleWideSweep, Condensers)
 {
     ReportAndCheck("condensers", WideSweep(plausible::TKind::Condenser, WidePerKind, 777));
