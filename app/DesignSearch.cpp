@@ -247,14 +247,14 @@ void EstimateCapacity(TDesignRun& run)
     if (HeatingMode == 0) {
         run.FluidT = blend ? RefTbubble(f, P) : RefTsat(f, P);
         const double hfg = RefHfg(f, run.FluidT);
-        run.MaxQ = (hfg * (1 - x) + RefCpV(f, run.FluidT) * 20 / 1000) * m;
+        run.MaxQ = (hfg * (1 - x) + RefSuperheatDh(f, run.FluidT, 20)) * m;
         run.MinQ = hfg * (1 - x - 0.1) * m;
     } else {
         run.FluidT = blend ? RefTdew(f, P) : RefTsat(f, P);
         const double hfg = RefHfg(f, run.FluidT);
-        const double superheat = RefCpV(f, (run.FluidT + f.InletTemp) / 2) / 1000 * (f.InletTemp - run.FluidT);
+        const double superheat = RefSuperheatDh(f, run.FluidT, f.InletTemp - run.FluidT);
         const double subcooling = FluidKind == 1 ? 50 : 20;
-        run.MaxQ = (hfg + superheat + RefCpL(f, run.FluidT) / 1000 * subcooling) * m;
+        run.MaxQ = (hfg + superheat + RefSubcoolDh(f, run.FluidT, subcooling)) * m;
         run.MinQ = (0.9 * hfg + superheat) * m;
     }
 }

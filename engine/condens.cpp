@@ -48,6 +48,7 @@ constexpr double Pi = 3.141592653589793;
 constexpr double Gravity = 9.81;        // m/s2
 constexpr int CondensingSteps = 100;    // quality steps of the condensing march
 constexpr int MaxSubcoolPasses = 5;
+constexpr int OverCircuitRounds = 3;    // capacity rate of vapour cooled over the whole circuit
 constexpr double EntryLoss = 1.6129032 * 1.6129032; // entry (or exit) loss coefficient
 
 // Correction factors c0 + c1 G on the condensation coefficient and the two-phase
@@ -331,29 +332,39 @@ double VapourEndTemp(const TFluidRec& fluid)
     return IsBlend(fluid) ? fluid.CondDewTemp : fluid.SatTemp;
 }
 
-// Heat given up by one kg of liquid cooled from b down to a, J/kg: the liquid's
-// specific heat integrated over its temperature. Three-point Gauss-Legendre, exact
-// for the specific heat fits (polynomials of at most the fourth degree).
+// Heat given up by one kg of liquid cooled from its bubble point b down to a, J/kg:
+// the enthalpy change of the subcooled liquid at the bubble pressure of b.
 double LiquidHeat(const TFluidRec& fluid, double a, double b)
 {
-    const double mid = (a + b) / 2;
-    const double half = (b - a) / 2;
-    const double d = half * 0.7745966692414834; // sqrt(3/5)
-    return half * (5 * RefCpL(fluid, mid - d) + 8 * RefCpL(fluid, mid) + 5 * RefCpL(fluid, mid + d)) / 9;
+    return 1000 * RefSubcoolDh(fluid, b, b - a);
 }
 
-// Temperature of liquid that enters at T and gives up q J/kg (Newton's method on
-// LiquidHeat, from the specific heat at T).
+// Temperature of liquid that leaves its bubble point T having given up q J/kg.
 double LiquidTempAfter(const TFluidRec& fluid, double T, double q)
 {
-    double t = T - q / RefCpL(fluid, T);
-    for (int i = 0; i < 8; ++i) {
-        const double step = (LiquidHeat(fluid, t, T) - q) / RefCpL(fluid, t);
-        t += step;
-        if (!(std::fabs(step) > 1e-9))
-            break;
-    }
-    return t;
+    return T - RefSubcoolFor(fluid, T, q / 1000);
+}
+
+// Mean specific heat of liquid cooled from its bubble point T down to t, J/(kg K):
+// the saturated liquid's where the two (nearly) meet.
+double LiquidMeanCp(const TFluidRec& fluid, double T, double t)
+{
+    const double d = T - t;
+    return d > 1e-6 ? LiquidHeat(fluid, t, T) / d : RefCpL(fluid, T);
+}
+
+// Heat given up by one kg of vapour cooled from t down to the temperature Tv at
+// which it reaches saturation (its dew point), J/kg: the enthalpy change of the
+// superheated vapour at the dew pressure of Tv.
+double VapourHeat(const TFluidRec& fluid, double t, double Tv)
+{
+    return 1000 * RefSuperheatDh(fluid, Tv, t - Tv);
+}
+
+// Temperature of vapour that enters at t, Tv its dew point, and gives up q J/kg.
+double VapourTempAfter(const TFluidRec& fluid, double t, double Tv, double q)
+{
+    return Tv + RefSuperheatFor(fluid, Tv, (VapourHeat(fluid, t, Tv) - q) / 1000);
 }
 
 // Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
@@ -481,7 +492,7 @@ void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
                       + coil.TubeOD / (DesuperheatHtc * Di);
-    fluid.DesuperheatDuty = cpV * fluid.MassFlow * (fluid.SuperheatTemp - Tv);
+    fluid.DesuperheatDuty = fluid.MassFlow * VapourHeat(fluid, fluid.SuperheatTemp, Tv);
     const double area = fluid.DesuperheatDuty / (AirLMTD(fluid, air) * (1 / invU));
     coil.SuperheatLength = area / (Pi * coil.TubeOD * coil.Circuits);
     coil.RemainingLength = fluid.TubesPerCircuit * coil.TubeLength - coil.SuperheatLength;
@@ -653,8 +664,10 @@ double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const 
                               double UA, double* cmin)
 {
     // Refrigerant mixed, air unmixed; the air stream is the share of the face
-    // that the zone's tubes occupy.
-    const double Cf = RefCpL(fluid, fluid.SatTemp) * fluid.MassFlow;
+    // that the zone's tubes occupy. The liquid's capacity rate at its mean specific
+    // heat from the saturation temperature down to where it leaves (as the pass
+    // before found it).
+    const double Cf = LiquidMeanCp(fluid, fluid.SatTemp, fluid.SubcoolOutTemp) * fluid.MassFlow;
     const double Az = std::fmin(coil.TubeLength, coil.SubcoolLength) * coil.Circuits * coil.TransPitch;
     const double Ca = air.MoistCp * air.MassFlow * Az / coil.FaceArea;
     double Cmin = 0;
@@ -674,7 +687,8 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
     const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
 
-    // Constant over the passes.
+    // Constant over the passes (the Prandtl number on the saturated liquid's
+    // specific heat).
     const double Ts = fluid.SatTemp;
     const double cpL = RefCpL(fluid, Ts);
     const double nuAir = RefNuL(fluid, air.MeanTemp);
@@ -737,11 +751,23 @@ double DesuperheatDutyOverCircuit(const TFluidRec& fluid, const TAirRec& air, co
     const double invU = 1 / (air.OutsideHtc * air.FinEfficiency * coil.FinToInsideRatio)
                       + coil.TubeOD / (DesuperheatHtc * coil.TubeID);
     const double ua = Pi * coil.TubeOD * circuitLength * coil.Circuits / invU;
+    // The vapour's capacity rate is at its mean specific heat over the fall it
+    // takes: first over the whole superheat, then over the fall that rate gives (a
+    // fixed count of rounds; the specific heat changes little over the change in fall).
     const double Tv = VapourEndTemp(fluid);
-    const double cf = RefCpV(fluid, Tv) * fluid.MassFlow;
+    const double Tsh = fluid.SuperheatTemp;
+    const double full = fluid.MassFlow * VapourHeat(fluid, Tsh, Tv);
     const double Ta = DesuperheatAirTemp(fluid, air);
-    const double q = cf * std::max(fluid.SuperheatTemp - Ta, 0.0) * -std::expm1(-ua / cf);
-    return std::min(q, cf * (fluid.SuperheatTemp - Tv));
+    double cf = Tsh - Tv > 1e-6 ? full / (Tsh - Tv) : RefCpV(fluid, Tv) * fluid.MassFlow;
+    double q = 0;
+    for (int round = 0; round < OverCircuitRounds; ++round) {
+        q = std::min(cf * std::max(Tsh - Ta, 0.0) * -std::expm1(-ua / cf), full);
+        const double tOut = VapourTempAfter(fluid, Tsh, Tv, q / fluid.MassFlow);
+        if (!(Tsh - tOut > 1e-6))
+            break;
+        cf = q / (Tsh - tOut);
+    }
+    return q;
 }
 
 void BoundZoneDuties(TFluidRec& fluid, const TAirRec& air)
@@ -784,7 +810,7 @@ void LeavingTempOfKeptDuties(TFluidRec& fluid, double subcoolDuty, double outlet
     double t;
     if (fluid.OutletQuality >= 1) {
         // Nothing condenses: the vapour leaves as warm as the duty it gave up leaves it.
-        t = fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, VapourEndTemp(fluid)) * fluid.MassFlow);
+        t = VapourTempAfter(fluid, fluid.InletTemp, VapourEndTemp(fluid), fluid.DesuperheatDuty / fluid.MassFlow);
     } else if (fluid.OutletQuality > outletQuality) {
         // The condensing zone gave up less: the fluid leaves at the saturation
         // temperature of its leaving quality (along the glide of a blend).

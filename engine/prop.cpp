@@ -1,9 +1,11 @@
 // prop: thermophysical properties of steam, the four refrigerants, liquid water and dry air.
 //
-// Every fit below is a polynomial sum c0 + c1 x + c2 x^2 + ... whose coefficients
-// sit in a constant table, one row per fluid index, c0 first. The sum is taken in
-// ascending powers and accumulated from 0; x^i is an integral power (a running
-// product), so negative temperatures need no special care.
+// Almost every fit below is a polynomial sum c0 + c1 x + c2 x^2 + ... whose
+// coefficients sit in a constant table, one row per fluid index, c0 first. The sum
+// is taken in ascending powers and accumulated from 0; x^i is an integral power (a
+// running product), so negative temperatures need no special care. The specific
+// heats and the enthalpy changes off saturation have forms of their own, described
+// at their tables (also one row per fluid index).
 //
 // A fluid index without a row in a table (1 water, 2 glycol solution, anything
 // outside 1..7, and 3 and 4 in the dew and bubble tables) gives 0 from every
@@ -38,25 +40,96 @@ constexpr int32_t BlendFirst = 5;
 // Saturated states, x = T in degC unless stated. Rows: 3 Steam, 4 R-22,
 // 5 R-407c, 6 R-134a, 7 R-410a.
 
-// Liquid specific heat, kJ/(kg K) (the routine scales by 1000).
-constexpr double RefCpLCoef[5][5] = {
-    //  c0         c1            c2            c3         c4
-    { 4.334063, -0.003126803, 1.976001e-05, 0,        0          },  // 3
-    { 1.1701,    0.0026172,   2.0832e-05,   1.18e-07, 4.9675e-09 },  // 4
-    { 1.4,       0.00397,     3.14e-05,     9.14e-07, 0          },  // 5
-    { 1.327,     0.005509,    0,            0,        0          },  // 6
-    { 1.603,     0.005727,    9.903e-05,    1.855e-06, 0         },  // 7
+// Specific heats of the saturated states and enthalpy changes off saturation.
+//
+// The specific heats of liquid and vapour rise steeply towards the critical point
+// (R-410A at 60 degC lies 11 K below it), which no polynomial in T follows with few
+// terms. Each saturated specific heat is therefore
+//   cp = c0 + c1 T + c2 T^2 + c3 / (Tc - T),
+// Tc the critical temperature of the fluid's reference equation of state, and is
+// held at the ends of the span it was fitted over (RefCpSpan): the pole at Tc is
+// never reached. Fitted (least largest relative error) to the saturated values of
+// IAPWS-95 (steam), Kamei, Beyerlein & Jacobsen (1995), Tillner-Roth & Baehr
+// (1994) (R-134a) and Lemmon's (2003) pseudo-pure fluid equations (R-407C and
+// R-410A: the bubble-point liquid and the dew-point vapour): within 0.2 % over each
+// fluid's accepted range, 1 % for R-410A.
+
+// Critical temperatures of those equations of state, degC. Rows 3..7.
+constexpr double RefCritTemp[5] = {373.946, 96.145, 86.2, 101.06, 71.3};
+
+// Span of temperatures, degC, over which the specific heats and the enthalpy
+// changes off saturation were fitted (the fluid's accepted range, 15 K below and
+// 5 K above it); a temperature outside is held at the nearer end.
+constexpr double RefCpSpan[5][2] = {
+    {65, 225},   // 3
+    {-30, 70},   // 4
+    {-45, 65},   // 5
+    {-45, 70},   // 6
+    {-30, 65},   // 7
 };
 
-// Vapour specific heat, J/(kg K).
-constexpr double RefCpVCoef[5][5] = {
-    //  c0         c1         c2           c3            c4
-    { 1671.18,   4.6702,   -0.02801457, 0.000169722, 0           },  // 3
-    { 711.67,    3.6418,    0.051867,   0.00045538,  0           },  // 4
-    { 836.51,    2.9326,    0.0842264,  -0.0021836,  4.14625e-05 },  // 5
-    { 883.6935,  4.30576,   0.0219328,  0.000281361, 4.589447e-06 }, // 6
-    { 982,       16.28333,  -0.305,     0.00866667,  0           },  // 7
+// Saturated liquid specific heat, kJ/(kg K) (the routine scales by 1000).
+constexpr double RefCpLCoef[5][4] = {
+    //  c0            c1               c2               c3 (over Tc - T)
+    { 3.766687197, -0.001704233677, 3.913315239e-06,  158.7775801 },  // 3
+    { 0.979458219,  0.0007481416948, 2.4397782e-06,   18.25759829 },  // 4
+    { 1.200412685,  0.001057140864,  7.317341463e-06, 18.57828621 },  // 5
+    { 1.181600596,  0.001165791682,  4.906728698e-06, 16.02164026 },  // 6
+    { 1.2267351,    0.001073187436, -1.967273875e-06, 20.94356852 },  // 7
 };
+
+// Saturated vapour specific heat, J/(kg K).
+constexpr double RefCpVCoef[5][4] = {
+    //  c0            c1             c2               c3 (over Tc - T)
+    { 1349.379092, -5.482813617, 0.02980663077,  268116.1058 },  // 3
+    { 467.0216231,  1.430146276, 0.002449184503, 26169.05847 },  // 4
+    { 681.5821892,  2.517737358, 0.004988387914, 23614.04957 },  // 5
+    { 655.6274444,  2.102082504, 0.002486498438, 24428.12464 },  // 6
+    { 622.7979199,  1.507240488, 0.009195589988, 35794.54219 },  // 7
+};
+
+// Enthalpy change along an isobar away from saturation: superheated vapour at the
+// dew pressure of t (the dew temperature), from the dew point up to t + d, and
+// subcooled liquid at the bubble pressure of t (the bubble temperature), from the
+// bubble point down to t - d. Its mean specific heat over the d kelvin is
+//   cm(t, d) = a + b d + A tau / (tau + d),   A = cp(t) - a,
+// with a = a0 + a1 t + a2 t^2, b = b0 + b1 t, tau = (Tc - t)(g0 + g1 t + g2 t^2)
+// and cp(t) the saturated specific heat above (RefCpV, RefCpL): the specific heat
+// falls from its saturated value, steeply near the critical point, towards that of
+// the vapour (liquid) further off. So dh = d cm(t, d), and the inverse is a cubic in
+// d. Fitted (least largest relative error) to the enthalpy changes of the same
+// equations of state over 5 to 40 K of superheat (steam 10 to 80 K) and 5 to 30 K of
+// subcooling, dew and bubble points -20 to 60 degC (steam 100 to 200 degC): within
+// 0.1 % over each fluid's accepted range, R-410A 0.6 %. The liquid rows below
+// 20 degC, where the liquid's specific heat hardly depends on its pressure, and
+// steam's condensate (IAPWS-95 saturated liquid) are fitted to the saturated
+// liquid's specific heat integrated over the subcooling. Beyond the largest
+// superheat or subcooling fitted (RefMaxOffSat) the change runs on at the specific
+// heat reached there. Over the spans held, a, tau and the specific heat of every
+// state are positive: the change rises with d everywhere.
+enum TOffSatColumn { OffA0, OffA1, OffA2, OffB0, OffB1, OffG0, OffG1, OffG2, OffSatColumns };
+
+constexpr double RefSuperheatCoef[5][OffSatColumns] = {
+    //  a0           a1            a2              b0             b1               g0            g1               g2
+    { 1771.616766, 0.9520719037, 0.01030993734,  0.7884797005, -0.009148022241, 0.5193417842, -0.005034776655, 1.794172803e-05 },  // 3
+    { 644.022332,  3.339455414,  0.005057255489, 0.516072386,  -0.01114304821,  0.7491595314, -0.002642801051, 7.786663271e-05 },  // 4
+    { 854.0866079, 4.242559057,  0.004608874717, 0.3996730768, -0.01249644277,  0.4876457508, 0.0006715250356, 0.0001164132918 },  // 5
+    { 810.6374371, 3.094159675,  0.006715855295, 0.8586006901, -0.007437841488, 0.4798933291, 0.003494339803,  3.867377506e-05 },  // 6
+    { 978.7012585, 7.81784136,   0.01638973804,  -0.9733781488, -0.03870670876, 0.4181761143, -0.004380218647, 0.0001651651682 },  // 7
+};
+
+constexpr double RefSubcoolCoef[5][OffSatColumns] = {
+    //  a0           a1             a2              b0             b1               g0            g1               g2
+    { 3966.916747, -0.3778425936, 0.003137829749, 1.03568569,   -0.006010986197, 0.8066085977, 0.0001281431693, 7.912972865e-06 },  // 3
+    { 1102.657895, 3.570474339,   -0.00243224688, -0.4341718459, -0.02299732063, 0.5579294432, 0.001607469482,  4.682158026e-05 },  // 4
+    { 1306.787,    3.770808563,   0.004401761625, -0.2942018894, -0.02700426246, 0.6546224118, 0.0035525861,    3.426124931e-05 },  // 5
+    { 1284.682665, 3.775507712,   0.001092903352, -0.5250658113, -0.02545640804, 0.4577561927, 0.001573056534,  4.941447463e-05 },  // 6
+    { 1454.484852, 0.3193682926,  0.08203756442,  -1.995610262,  -0.007311604632, 2.051247226, -0.04366759702,   0.000410007415 },  // 7
+};
+
+// Largest superheat and subcooling fitted, K. Rows 3..7.
+constexpr double RefMaxSuperheat[5] = {80, 40, 40, 40, 40};
+constexpr double RefMaxSubcool = 30;
 
 // Vapour conductivity, W/(m K).
 constexpr double RefKVCoef[5][4] = {
@@ -371,6 +444,102 @@ inline double SolvePressureFit(const double (&c)[5], const TSpanEnds& ends, doub
     return t;
 }
 
+// ---------------------------------------------------------------------------
+// Specific heats and enthalpy changes off saturation.
+
+// T held inside the fitted span of the fluid's row (r = index - 3); a T that is not
+// a number is held at the lower end.
+inline double HeldInSpan(int32_t r, double T)
+{
+    const double lo = RefCpSpan[r][0];
+    const double hi = RefCpSpan[r][1];
+    return T >= lo ? (T <= hi ? T : hi) : lo;
+}
+
+// c0 + c1 T + c2 T^2 + c3 / (Tc - T) of a specific-heat row, at T already held.
+inline double SpecificHeatFit(const double (&c)[4], int32_t r, double T)
+{
+    return c[0] + T * (c[1] + T * c[2]) + c[3] / (RefCritTemp[r] - T);
+}
+
+// The mean specific heat over d kelvin off saturation, cm = a + b d + A tau / (tau + d),
+// of one isobar; J/(kg K), K.
+struct TIsobar {
+    double a, b, A, tau;
+    double dMax; // largest d fitted
+};
+
+inline TIsobar IsobarAt(const double (&c)[OffSatColumns], int32_t r, double T, double cpSat, double dMax)
+{
+    TIsobar m;
+    m.a = c[OffA0] + T * (c[OffA1] + T * c[OffA2]);
+    m.b = c[OffB0] + T * c[OffB1];
+    m.A = cpSat - m.a;
+    m.tau = (RefCritTemp[r] - T) * (c[OffG0] + T * (c[OffG1] + T * c[OffG2]));
+    m.dMax = dMax;
+    return m;
+}
+
+// Enthalpy change over d (0 <= d <= dMax), J/kg, and the specific heat at d.
+inline double IsobarHeat(const TIsobar& m, double d)
+{
+    return d * (m.a + m.b * d + m.A * m.tau / (m.tau + d));
+}
+
+inline double IsobarCp(const TIsobar& m, double d)
+{
+    const double s = m.tau / (m.tau + d);
+    return m.a + 2 * m.b * d + m.A * s * s;
+}
+
+// Enthalpy change over any d, J/kg: at the saturated specific heat on the far side
+// of saturation (d < 0), at the specific heat reached at dMax beyond it.
+inline double IsobarHeatAny(const TIsobar& m, double d)
+{
+    if (!(d > 0))
+        return d < 0 ? d * (m.a + m.A) : 0.0;
+    if (d <= m.dMax)
+        return IsobarHeat(m, d);
+    return IsobarHeat(m, m.dMax) + (d - m.dMax) * IsobarCp(m, m.dMax);
+}
+
+// The d whose enthalpy change is q J/kg. Below dMax: the root of the quadratic the
+// change is without its b term, then Newton steps (the change rises with d, its
+// slope at least 500 J/(kg K) over the spans held); a fixed count of them, which
+// brings the root within 1e-9 K.
+constexpr int IsobarNewtonSteps = 3;
+
+inline double IsobarSpanOf(const TIsobar& m, double q)
+{
+    if (!(q > 0))
+        return q < 0 ? q / (m.a + m.A) : 0.0;
+    const double qMax = IsobarHeat(m, m.dMax);
+    if (q >= qMax)
+        return m.dMax + (q - qMax) / IsobarCp(m, m.dMax);
+    // a d^2 + (tau (a + A) - q) d - q tau = 0, its positive root (a, tau, q > 0).
+    const double B = m.tau * (m.a + m.A) - q;
+    const double root = std::sqrt(B * B + 4 * m.a * q * m.tau);
+    double d = B >= 0 ? 2 * q * m.tau / (B + root) : (root - B) / (2 * m.a);
+    for (int i = 0; i < IsobarNewtonSteps; ++i) {
+        d -= (IsobarHeat(m, d) - q) / IsobarCp(m, d);
+        d = d > 0 ? (d < m.dMax ? d : m.dMax) : 0.0;
+    }
+    return d;
+}
+
+inline bool OffSatIsobar(const TFluidRec& f, bool vapour, double T, TIsobar& m)
+{
+    if (!HasSatRow(f.FluidIndex))
+        return false;
+    const int32_t r = f.FluidIndex - SatFirst;
+    const double t = HeldInSpan(r, T);
+    if (vapour)
+        m = IsobarAt(RefSuperheatCoef[r], r, t, SpecificHeatFit(RefCpVCoef[r], r, t), RefMaxSuperheat[r]);
+    else
+        m = IsobarAt(RefSubcoolCoef[r], r, t, 1000.0 * SpecificHeatFit(RefCpLCoef[r], r, t), RefMaxSubcool);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -378,12 +547,42 @@ inline double SolvePressureFit(const double (&c)[5], const TSpanEnds& ends, doub
 
 double RefCpL(const TFluidRec& f, double T)
 {
-    return 1000.0 * SatPoly(RefCpLCoef, SatFirst, f.FluidIndex, T);
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    const int32_t r = f.FluidIndex - SatFirst;
+    return 1000.0 * SpecificHeatFit(RefCpLCoef[r], r, HeldInSpan(r, T));
 }
 
 double RefCpV(const TFluidRec& f, double T)
 {
-    return SatPoly(RefCpVCoef, SatFirst, f.FluidIndex, T);
+    if (!HasSatRow(f.FluidIndex))
+        return 0.0;
+    const int32_t r = f.FluidIndex - SatFirst;
+    return SpecificHeatFit(RefCpVCoef[r], r, HeldInSpan(r, T));
+}
+
+double RefSuperheatDh(const TFluidRec& f, double tDew, double superheat)
+{
+    TIsobar m;
+    return OffSatIsobar(f, true, tDew, m) ? IsobarHeatAny(m, superheat) / 1000 : 0.0;
+}
+
+double RefSuperheatFor(const TFluidRec& f, double tDew, double dh)
+{
+    TIsobar m;
+    return OffSatIsobar(f, true, tDew, m) ? IsobarSpanOf(m, 1000 * dh) : 0.0;
+}
+
+double RefSubcoolDh(const TFluidRec& f, double tBubble, double subcooling)
+{
+    TIsobar m;
+    return OffSatIsobar(f, false, tBubble, m) ? IsobarHeatAny(m, subcooling) / 1000 : 0.0;
+}
+
+double RefSubcoolFor(const TFluidRec& f, double tBubble, double dh)
+{
+    TIsobar m;
+    return OffSatIsobar(f, false, tBubble, m) ? IsobarSpanOf(m, 1000 * dh) : 0.0;
 }
 
 double RefKL(const TFluidRec& f, double T)

@@ -9,9 +9,21 @@
 #include "records.h"
 
 // Saturated states of steam (fluid index 3) and the refrigerants (4..7). Each reads
-// only the record's FluidIndex.
+// only the record's FluidIndex. The specific heats hold their temperature inside the
+// span they were fitted over (they rise steeply towards the critical point).
 double RefCpL(const TFluidRec& f, double T);
 double RefCpV(const TFluidRec& f, double T);
+// Enthalpy changes off saturation, kJ/kg, and their inverses. RefSuperheatDh: the
+// vapour at the dew pressure of tDew heated from its dew point by `superheat` K.
+// RefSubcoolDh: the liquid at the bubble pressure of tBubble cooled from its bubble
+// point by `subcooling` K (the heat it gives up). RefSuperheatFor and RefSubcoolFor
+// give the superheat or subcooling, K, that such a change of dh kJ/kg reaches. A
+// negative span or change runs on at the saturated specific heat; finite for any
+// finite argument; 0 for a fluid without a row.
+double RefSuperheatDh(const TFluidRec& f, double tDew, double superheat);
+double RefSuperheatFor(const TFluidRec& f, double tDew, double dh);
+double RefSubcoolDh(const TFluidRec& f, double tBubble, double subcooling);
+double RefSubcoolFor(const TFluidRec& f, double tBubble, double dh);
 double RefKL(const TFluidRec& f, double T);
 double RefKV(const TFluidRec& f, double T);
 double RefMuL(const TFluidRec& f, double T);

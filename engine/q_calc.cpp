@@ -441,7 +441,9 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     const double Ts = (Tm + fluid.SuperheatTemp) / 2;
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
     const double hfg = RefHfg(fluid, Tm);
-    const double cpv = RefCpV(fluid, Ts);
+    // The vapour's heat from Tm (where it is taken to leave the two-phase zone) to
+    // t, J/kg: the enthalpy change of the superheated vapour at the pressure of Tm.
+    const auto vapourHeat = [&fluid, Tm](double t) { return 1000 * RefSuperheatDh(fluid, Tm, t - Tm); };
 
     // 1. Mean refrigerant temperature along the circuit. The log mean below takes
     // the leaving air at least 0.1 K above it; the leaving air itself is not moved
@@ -462,7 +464,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     // 4. Leaving vapour, relaxed during the iteration; the final evaluation takes
     // the vapour temperature that carries the load brought in.
     const bool finalPass = air.FinalPass == 1;
-    const double target = Qs > 0 ? Qs / (cpv * fluid.MassFlow) + Tm : Tm;
+    const double target = Qs > 0 ? Tm + RefSuperheatFor(fluid, Tm, Qs / fluid.MassFlow / 1000) : Tm;
     if (Qs > 0) {
         fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
     } else {
@@ -500,7 +502,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
         fluid.SuperheatTemp = mostSuperheat;
         fluid.OutletTemp = fluid.SuperheatTemp;
         const double Q0 = air.TotalLoad;
-        air.TotalLoad = cpv * fluid.MassFlow * (fluid.SuperheatTemp - Tm) + Qe;
+        air.TotalLoad = fluid.MassFlow * vapourHeat(fluid.SuperheatTemp) + Qe;
         fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
         fluid.OutletQuality = 1;
     } else {
@@ -564,7 +566,7 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
         const double lnPr = std::log(Pr);
         const double hv = 0.0225 * kv / coil.TubeID * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
                         * std::exp(-0.0225 * lnPr * lnPr) * phi * phi * m;
-        const double Qsh = cpvs * (fluid.SuperheatTemp - Tsat) * fluid.MassFlow;
+        const double Qsh = fluid.MassFlow * 1000 * RefSuperheatDh(fluid, Tsat, fluid.SuperheatTemp - Tsat);
         const double Rsh = coil.TubeOD / (hv * coil.TubeID)
                          + coil.PrimeArea / ((1 - coil.FinsPerMetre * coil.FinThk) * air.EvapAirHtc
                                              * air.FinEfficiency * coil.OutsideArea);

@@ -926,13 +926,15 @@ private slots:
     }
 
     // A condenser whose iteration keeps swinging: warning 102 in the dialog and
-    // the notes, no results. (The steam coil that showed it before settles now.)
+    // the notes, no results. (The steam coil that showed it before settles now, and
+    // so does this condenser with its vapour entering at 61.8 degC and 0.2945 kg/s
+    // since the vapour's heat follows its reference equation of state.)
     void unconvergedRatingGives102()
     {
         SetProcess(*Form, 1, 2);
         SetComboIndex(Form->Refrigerant, 0);
         Type(Form->PRefrigerant, "1352191");
-        Type(Form->TRefrigerant, "61.8");
+        Type(Form->TRefrigerant, "70");
         Type(Form->InletQuality, "0");
         Type(Form->AirFlowRate, "7899");
         Type(Form->LCoil, "2.029");
@@ -941,7 +943,7 @@ private slots:
         SetComboIndex(Form->Circuting, 5);
         Type(Form->TDryAir, "32.64");
         Type(Form->TWetAir, "25.64");
-        Type(Form->RefrigerantFlowRate, "0.2945");
+        Type(Form->RefrigerantFlowRate, "0.2425");
         Run();
         QVERIFY(!RatingConverged);
         const QStringList expected = {

@@ -26,7 +26,8 @@ void ExpectRel(double actual, double expected, double rel = 1e-12)
 // dewStart, at the pressure past the vapour zone) to the state it leaves in,
 // worked out on the fits: the latent heat at the start (a blend's over its whole
 // glide, at the middle of it), the liquid's heat over the fall of the bubble
-// temperature along the zone, less the latent heat still in vapour that leaves.
+// temperature along the zone (the liquid's enthalpy change at the pressure where
+// the zone starts), less the latent heat still in vapour that leaves.
 double CondensingZoneDuty(const TFluidRec& fluid, double dewStart)
 {
     const bool blend = fluid.FluidIndex == 5 || fluid.FluidIndex == 7;
@@ -34,7 +35,7 @@ double CondensingZoneDuty(const TFluidRec& fluid, double dewStart)
     const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
     const double dewEnd = blend ? RefTdew(fluid, RefPbubble(fluid, bubbleEnd)) : bubbleEnd;
     auto latent = [&](double d, double b) { return 1000 * RefHfg(fluid, blend ? (d + b) / 2 : b); };
-    const double liquid = plausible::HeatBetween([&](double t) { return RefCpL(fluid, t); }, bubbleEnd, bubbleStart);
+    const double liquid = 1000 * RefSubcoolDh(fluid, bubbleStart, bubbleStart - bubbleEnd);
     return fluid.MassFlow
          * (latent(dewStart, bubbleStart) + liquid - fluid.OutletQuality * latent(dewEnd, bubbleEnd));
 }
@@ -209,9 +210,12 @@ TEST_F(Condenser, DesuperheatingZoneTakingTheWholeCircuit)
     EXPECT_EQ(fluid.OutletQuality, 1);
     EXPECT_DOUBLE_EQ(air.TotalLoad, fluid.DesuperheatDuty);
     EXPECT_EQ(fluid.CondEndTemp, satTemp);
-    // The vapour leaves as warm as the duty it gave up leaves it, above saturation.
-    ExpectRel(fluid.OutletTemp,
-              fluid.InletTemp - fluid.DesuperheatDuty / (RefCpV(fluid, satTemp) * fluid.MassFlow), 1e-9);
+    // The vapour leaves as warm as the duty it gave up leaves it, above saturation:
+    // its enthalpy change from there down to saturation is what is left of the
+    // change over its whole superheat.
+    ExpectRel(1000 * RefSuperheatDh(fluid, satTemp, fluid.OutletTemp - satTemp),
+              1000 * RefSuperheatDh(fluid, satTemp, fluid.InletTemp - satTemp)
+                  - fluid.DesuperheatDuty / fluid.MassFlow, 1e-9);
     EXPECT_GT(fluid.OutletTemp, satTemp);
     EXPECT_EQ(fluid.SubcoolOutTemp, fluid.OutletTemp);
     EXPECT_EQ(fluid.PressureDrop, CondenserDP(fluid, coil));
@@ -268,12 +272,12 @@ TEST_P(CondenserFluids, FullCondensationWithSubcooling)
     CondenserRating(fluid, air, coil);
     EXPECT_FALSE(std::fetestexcept(FaultFlags)) << "floating-point fault in a sound case";
 
-    // Desuperheating zone: sensible heat of the vapour down to saturation, its
-    // pressure drop at the zone's mean temperature (header term of the previous
-    // subcooling, here none).
+    // Desuperheating zone: the vapour's enthalpy change down to saturation (at the
+    // dew pressure), its pressure drop at the zone's mean temperature (header term
+    // of the previous subcooling, here none).
     EXPECT_EQ(fluid.SuperheatTemp, fluid.InletTemp);
     ExpectRel(fluid.DesuperheatDuty,
-              RefCpV(fluid, satTemp) * fluid.MassFlow * (fluid.InletTemp - satTemp));
+              1000 * RefSuperheatDh(fluid, satTemp, fluid.InletTemp - satTemp) * fluid.MassFlow);
     const double ntuTerm = SubcoolNtuTerm;
     SubcoolNtuTerm = 0;
     ExpectRel(fluid.DesuperheatDP, VapourZoneDP(fluid, coil, (fluid.InletTemp + satTemp) / 2));
@@ -303,8 +307,7 @@ TEST_P(CondenserFluids, FullCondensationWithSubcooling)
     EXPECT_EQ(fluid.OutletTemp, fluid.SubcoolOutTemp);
     EXPECT_LT(fluid.SubcoolOutTemp, fluid.SatTemp);
     EXPECT_GT(fluid.SubcoolOutTemp, air.InletDryBulb);
-    const double liquidHeat = plausible::HeatBetween([&](double t) { return RefCpL(fluid, t); },
-                                                     fluid.SubcoolOutTemp, fluid.SatTemp);
+    const double liquidHeat = 1000 * RefSubcoolDh(fluid, fluid.SatTemp, fluid.SatTemp - fluid.SubcoolOutTemp);
     ExpectRel(liquidHeat * fluid.MassFlow, fluid.SubcoolDuty, 1e-8);
 
     // Pressure drop: zone drops plus return bends; the outlet pressure only on the final pass.
@@ -645,9 +648,59 @@ TEST_F(Condenser, SubcoolingPassesAndLengthWarning)
     }
 }
 
+// The vapour's and the liquid's heat off saturation, against the enthalpy changes
+// of their reference equations of state: R-410A (Lemmon 2003) vapour at the dew
+// pressure of 40 degC from 70 degC down to its dew point 42.497 kJ/kg and from 70 to
+// 50 degC 42.497 - 16.184 kJ/kg, its liquid at the bubble pressure of 40 degC from
+// there down to 10 degC 51.000 kJ/kg; R-22 (Kamei, Beyerlein & Jacobsen 1995)
+// vapour at the pressure of 50 degC from 90 degC 38.442 kJ/kg. Before, the vapour
+// zone counted the saturated vapour's specific heat times the superheat (R-410A
+// +20 %, R-22 +12 %), and the liquid and the vapour that does not condense left at
+// the temperatures those specific heats gave (R-410A liquid 2.8 K warm, vapour
+// 4.5 K warm).
+TEST_F(Condenser, VapourAndLiquidHeatFollowTheirReference)
+{
+    // Desuperheating zones.
+    const struct {
+        const CondenserCase* fluid;
+        int32_t index;
+        double dew, inlet, dh; // degC, degC, kJ/kg
+    } zones[] = {{&R22, 7, 40, 70, 42.497}, {&R22, 4, 50, 90, 38.442}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.index);
+        Load(*z.fluid);
+        fluid.FluidIndex = z.index;
+        fluid.SatTemp = z.dew;
+        fluid.CondDewTemp = z.dew;
+        fluid.InletTemp = z.inlet;
+        DesuperheatingZone(fluid, air, coil);
+        EXPECT_NEAR(fluid.DesuperheatDuty / fluid.MassFlow / 1000 / z.dh, 1.0, 0.02);
+    }
+
+    // Leaving states of the duties kept: liquid cooled below the end of condensing,
+    // and vapour that never condenses.
+    Load(R22);
+    fluid.FluidIndex = 7;
+    fluid.CondEndTemp = 40;
+    fluid.OutletQuality = 0;
+    fluid.SubcoolDuty = fluid.MassFlow * 51000;
+    LeavingTempOfKeptDuties(fluid, 2 * fluid.SubcoolDuty, 0);
+    EXPECT_NEAR(fluid.OutletTemp, 10, 0.02 * 30);
+
+    fluid.InletTemp = 70;
+    fluid.CondDewTemp = 40;
+    fluid.OutletQuality = 1;
+    fluid.DesuperheatDuty = fluid.MassFlow * (42497 - 16184);
+    LeavingTempOfKeptDuties(fluid, 0, 1);
+    EXPECT_NEAR(fluid.OutletTemp, 50, 0.02 * 20);
+}
+
 TEST_F(Condenser, CrossflowEffectivenessBranches)
 {
-    const double Cf = RefCpL(fluid, fluid.SatTemp) * fluid.MassFlow;
+    // The liquid's capacity rate at its mean specific heat from saturation down to
+    // where it left on the pass before.
+    fluid.SubcoolOutTemp = fluid.SatTemp - 6;
+    const double Cf = 1000 * RefSubcoolDh(fluid, fluid.SatTemp, 6) / 6 * fluid.MassFlow;
     const double UA = 40;
     const struct {
         double airMassFlow;

@@ -152,7 +152,7 @@ TEST(BlendCondenser, R407cEnthalpyChangeCountedOnce)
     EXPECT_NEAR(FluidRec.TwoPhaseDuty / condensed / 1000, 165.01, 0.02 * 165.01);
     EXPECT_NEAR(TubeSideDuty(), AirRec.TotalLoad, 1e-3 * AirRec.TotalLoad);
 
-    // Superheated vapour: its sensible heat down to the dew point only.
+    // Superheated vapour: its enthalpy change down to the dew point only.
     for (double superheat : {5.0, 20.0, 35.0}) {
         SCOPED_TRACE(superheat);
         samples::R22Condenser();
@@ -165,8 +165,8 @@ TEST(BlendCondenser, R407cEnthalpyChangeCountedOnce)
         ASSERT_EQ(RateCoil(), 0);
         ASSERT_TRUE(RatingConverged);
         EXPECT_NEAR(FluidRec.DesuperheatDuty,
-                    RefCpV(FluidRec, FluidRec.CondDewTemp) * FluidRec.MassFlow
-                        * (FluidRec.InletTemp - FluidRec.CondDewTemp),
+                    1000 * RefSuperheatDh(FluidRec, FluidRec.CondDewTemp, FluidRec.InletTemp - FluidRec.CondDewTemp)
+                        * FluidRec.MassFlow,
                     1e-9 * FluidRec.DesuperheatDuty);
         EXPECT_NEAR(TubeSideDuty(), AirRec.TotalLoad, 1e-3 * AirRec.TotalLoad);
     }
@@ -187,8 +187,10 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
     };
     // Since the condensate's heat over the fall of the saturation temperature is
     // the condensing zone's, the cut takes more off the subcooling: 139.398 and
-    // 90.009 degC before.
-    for (const Case& c : {Case{824, 140.0669}, Case{1001, 92.5806}}) {
+    // 90.009 degC before; 140.0669 and 92.5806 degC before the condensate's heat
+    // was its enthalpy change (IAPWS-95) rather than the integral of the saturated
+    // liquid's specific heat fit.
+    for (const Case& c : {Case{824, 140.0457}, Case{1001, 92.6449}}) {
         const int index = c.index;
         SCOPED_TRACE(index);
         plausible::TDraw draw(12345 + 2);
@@ -199,8 +201,8 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
         const double total = AirRec.TotalLoad;
         EXPECT_GT(FluidRec.SubcoolDuty, 0);
         // The liquid's heat over its fall below the end of condensing is the kept duty.
-        const double liquidHeat = plausible::HeatBetween([](double t) { return RefCpL(FluidRec, t); },
-                                                         FluidRec.OutletTemp, FluidRec.CondEndTemp);
+        const double liquidHeat =
+            1000 * RefSubcoolDh(FluidRec, FluidRec.CondEndTemp, FluidRec.CondEndTemp - FluidRec.OutletTemp);
         EXPECT_NEAR(liquidHeat * FluidRec.MassFlow, FluidRec.SubcoolDuty, 1e-6 * FluidRec.SubcoolDuty);
         EXPECT_NEAR(FluidRec.OutletTemp, c.leaving, 0.001);
         EXPECT_NEAR(TubeSideDuty(), total, 0.01 * total);
@@ -215,7 +217,9 @@ TEST(CondensingLeavingState, VapourThatDoesNotCondenseLeavesAboveSaturation)
 {
     samples::R22Condenser();
     CoilRec.Rows = 1;
-    FluidRec.MassFlow = 0.2;
+    // (0.2 kg/s before the vapour's enthalpy change followed its reference
+    // equation of state: with less heat in the superheat it now condenses a little.)
+    FluidRec.MassFlow = 0.25;
     ASSERT_EQ(RateCoil(), 0);
     ASSERT_TRUE(RatingConverged);
     ASSERT_EQ(CoilRec.TwoPhaseLength, 0);

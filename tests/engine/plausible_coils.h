@@ -247,19 +247,18 @@ double HeatBetween(const Cp& cp, double a, double b)
 // Tube side of a condensing coil (refrigerant condenser or steam coil) after a
 // rating, from the state its fluid enters in and the state it leaves in, on our
 // own property fits, W. Each part of the enthalpy change once:
-// - vapour: cooled at the specific heat of saturated vapour at the dew temperature
-//   of its pressure (the fits hold saturated states only; superheated vapour has
-//   no other cp in them), down to the dew temperature where condensing starts, past
-//   the vapour zone's pressure drop; vapour that never condenses only over its own
-//   temperature drop, to the temperature it leaves at;
+// - vapour: the enthalpy change of the superheated vapour at the dew pressure where
+//   condensing starts (past the vapour zone's pressure drop), from the inlet
+//   temperature down to that dew temperature; vapour that never condenses only over
+//   its own temperature drop, to the temperature it leaves at;
 // - condensing: the latent heat at the pressure where condensing starts (for a
 //   blend the enthalpy change over its whole glide, dew-point vapour to
 //   bubble-point liquid, once), less the latent heat still in the vapour that
 //   leaves (at the bubble temperature where it leaves);
-// - liquid: its specific heat integrated over its whole temperature drop, from the
-//   bubble temperature where condensing starts (the condensate formed there cools
-//   as the pressure, and with it the saturation temperature, falls along the zone)
-//   down to the temperature it leaves at, or to the bubble temperature at the
+// - liquid: the enthalpy change of the liquid at the bubble pressure where
+//   condensing starts, from that bubble temperature (the condensate formed there
+//   cools as the pressure, and with it the saturation temperature, falls along the
+//   zone) down to the temperature it leaves at, or to the bubble temperature at the
 //   outlet when it leaves two-phase.
 // Nothing here is taken from the zones' duties: the states are the inlet
 // temperature and pressure, the vapour zone's pressure drop, the leaving quality
@@ -272,25 +271,25 @@ inline double CondensingSideDuty()
     const double p = f.InletPressure - f.DesuperheatDP; // where condensing starts
     const double dew = blend ? RefTdew(f, p) : RefTsat(f, p);
     const double bubble = blend ? RefTbubble(f, p) : dew;
-    const double cpV = RefCpV(f, dew);
+    auto vapour = [&f, dew](double t) { return 1000 * RefSuperheatDh(f, dew, t - dew); };
+    auto liquid = [&f, bubble](double t) { return 1000 * RefSubcoolDh(f, bubble, bubble - t); };
     auto latent = [&f, blend](double d, double b) { return 1000 * RefHfg(f, blend ? (d + b) / 2 : b); };
-    auto cpL = [&f](double t) { return RefCpL(f, t); };
     const double x = f.OutletQuality;
     double q;
     if (x >= 1) {
-        q = cpV * (f.InletTemp - f.OutletTemp);
+        q = vapour(f.InletTemp) - vapour(f.OutletTemp);
     } else {
-        q = f.InletTemp > dew ? cpV * (f.InletTemp - dew) : 0.0;
+        q = f.InletTemp > dew ? vapour(f.InletTemp) : 0.0;
         q += latent(dew, bubble);
         if (x <= 0) {
-            q += HeatBetween(cpL, f.OutletTemp, bubble);
+            q += liquid(f.OutletTemp);
         } else {
             // Quality and saturation state of the end of the condensing zone: the
             // losses at the outlet beyond it throttle the fluid, leaving its
             // enthalpy as it is.
             const double bubbleOut = blend ? f.CondBubbleTemp : f.CondEndTemp;
             const double dewOut = blend ? RefTdew(f, RefPbubble(f, bubbleOut)) : bubbleOut;
-            q += HeatBetween(cpL, bubbleOut, bubble) - x * latent(dewOut, bubbleOut);
+            q += liquid(bubbleOut) - x * latent(dewOut, bubbleOut);
         }
     }
     return q * f.MassFlow;

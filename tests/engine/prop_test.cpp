@@ -28,8 +28,9 @@ TFluidRec Fluid(int32_t index)
 //
 // Not here: the rows refitted to the reference equations of state (R-134a
 // saturation pressure, R-407c dew and bubble pressures, the blends' vapour
-// enthalpy) and the temperatures from pressure of the refrigerants, which solve
-// the pressure fits; prop_reference_test checks those against reference values.
+// enthalpy, the saturated specific heats) and the temperatures from pressure of
+// the refrigerants, which solve the pressure fits; prop_reference_test and
+// prop_offsat_test check those against reference values.
 
 // How a routine's argument becomes the polynomial variable.
 enum class Var {
@@ -90,20 +91,6 @@ struct SatTable {
 };
 
 const std::vector<SatTable> SatTables = {
-    {"RefCpL", RefCpL, 1000.0, Var::T, {
-        {3, {4.334063, -0.003126803, 1.976001e-05, 0, 0}},
-        {4, {1.1701, 0.0026172, 2.0832e-05, 1.18e-07, 4.9675e-09}},
-        {5, {1.4, 0.00397, 3.14e-05, 9.14e-07, 0}},
-        {6, {1.327, 0.005509, 0, 0, 0}},
-        {7, {1.603, 0.005727, 9.903e-05, 1.855e-06, 0}},
-    }},
-    {"RefCpV", RefCpV, 1.0, Var::T, {
-        {3, {1671.18, 4.6702, -0.02801457, 0.000169722, 0}},
-        {4, {711.67, 3.6418, 0.051867, 0.00045538, 0}},
-        {5, {836.51, 2.9326, 0.0842264, -0.0021836, 4.14625e-05}},
-        {6, {883.6935, 4.30576, 0.0219328, 0.000281361, 4.589447e-06}},
-        {7, {982, 16.28333, -0.305, 0.00866667, 0}},
-    }},
     {"RefKL", RefKL, 1.0, Var::T, {
         {3, {0.55663274, 0.002088717, -9.265651e-06, 7.63681e-09}},
         {4, {0.100425, -0.0005, 0, 0}},
@@ -373,6 +360,8 @@ TEST(PropIndexes, IndexesWithoutARowGiveZero)
         }
         for (auto fn : dataItems)
             EXPECT_EQ(fn(index), 0.0);
+        for (auto fn : {RefSuperheatDh, RefSuperheatFor, RefSubcoolDh, RefSubcoolFor})
+            EXPECT_EQ(fn(f, 20, 10), 0.0);
     }
 }
 

@@ -282,8 +282,19 @@ double EvaporationCapacity()
     return RefHfg(FluidRec, MeanRefrigerantTemp()) * FluidRec.MassFlow * (1 - FluidRec.InletQuality) * 1000;
 }
 
-// The vapour cp at the mean of Tm and the leaving vapour temperature brought in.
-double VapourCp() { return RefCpV(FluidRec, (MeanRefrigerantTemp() + FluidRec.SuperheatTemp) / 2); }
+// The vapour's heat from Tm to t (its enthalpy change at the pressure of Tm), W,
+// and the temperature a superheat duty of q W takes it to.
+double VapourHeat(double t)
+{
+    const double tm = MeanRefrigerantTemp();
+    return 1000 * RefSuperheatDh(FluidRec, tm, t - tm) * FluidRec.MassFlow;
+}
+
+double VapourTempFor(double q)
+{
+    const double tm = MeanRefrigerantTemp();
+    return tm + RefSuperheatFor(FluidRec, tm, q / FluidRec.MassFlow / 1000);
+}
 
 // Sets the load brought in: total = evaporation capacity + superheatDuty, with the
 // given sensible share of it and the rest latent.
@@ -346,10 +357,9 @@ TEST(WetCoilCalc, LeavingTemperatureCappedAtTmOnlyForPureRefrigerants)
 TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
 {
     FillEvaporator(4);
-    const double cpv = VapourCp();
     SetLoads(600, 0.7);
     WetCoilCalc(FluidRec, AirRec, CoilRec);
-    const double sh = (600 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
+    const double sh = (VapourTempFor(600) + 2 * 10) / 3;
     ASSERT_LT(sh, 26.7);
     EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-9);
     EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9); // the vapour leaves at its superheat temperature
@@ -363,6 +373,24 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
     EXPECT_NEAR(AirRec.OutletHumRatio, 0.011 - latent / 2504100 / 0.98, 1e-15);
 }
 
+// The superheat a duty gives the vapour, against the enthalpy change of its
+// reference equation of state: R-410A (Lemmon 2003) at the dew pressure of -10 degC
+// takes 10.080 kJ/kg from its dew point to 0 degC. Before, the saturated vapour's
+// specific heat (11 % low there) took the vapour 2 K further.
+TEST(WetCoilCalc, SuperheatOfTheDutyFollowsTheReference)
+{
+    FillEvaporator(7);
+    FluidRec.SatTemp = -10;
+    FluidRec.InletTemp = -10;
+    FluidRec.SuperheatTemp = -5;
+    FluidRec.OutletTemp = -8;
+    AirRec.FinalPass = 1; // the vapour temperature the duty asks for, not relaxed
+    SetLoads(FluidRec.MassFlow * 10080, 0.7);
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    EXPECT_EQ(FluidRec.LoadFactor, 1);
+    EXPECT_NEAR(FluidRec.SuperheatTemp, 0, 0.02 * 10);
+}
+
 TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
 {
     // The total becomes what the refrigerant takes up, whatever the sensible load
@@ -373,12 +401,11 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
     };
     for (const Case c : {Case{0.5, false}, Case{0.95, true}}) {
         FillEvaporator(4);
-        const double cpv = VapourCp();
         const double qe = EvaporationCapacity();
         SetLoads(4000, c.sensibleShare);
         const double q0 = AirRec.TotalLoad;
         const double sensible = AirRec.SensibleLoad;
-        const double sh4 = (4000 / (cpv * 0.05) + 5.5 + 2 * 10) / 3;
+        const double sh4 = (VapourTempFor(4000) + 2 * 10) / 3;
         ASSERT_GT(sh4, 26.7);
         // Apparent coefficient from the load brought in (step 2 precedes the rebuild).
         const double lmtd = (26.7 - 15) / std::log((26.7 - 5.5) / (15 - 5.5));
@@ -391,7 +418,7 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
         const double sh = 5.5 + 4 * (26.7 - 5.5) / 5; // four fifths of the way from Tm to the air
         EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-12);
         EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9);
-        const double rebuilt = cpv * 0.05 * (sh - 5.5) + qe;
+        const double rebuilt = VapourHeat(sh) + qe;
         EXPECT_NEAR(FluidRec.LoadFactor, (rebuilt / q0 + 1) / 2, 1e-12);
         EXPECT_GT(FluidRec.LoadFactor, rebuilt / q0);
         EXPECT_LT(FluidRec.LoadFactor, 1);
@@ -416,10 +443,9 @@ TEST(WetCoilCalc, SuperheatLimitIsContinuous)
         // Tm + way (26.7 - Tm) before the relaxation.
         FillEvaporator(4);
         FluidRec.SuperheatTemp = limit;
-        const double cpv = VapourCp();
-        SetLoads(cpv * 0.05 * way * (26.7 - 5.5), 0.7);
+        SetLoads(VapourHeat(5.5 + way * (26.7 - 5.5)), 0.7);
         const double q0 = AirRec.TotalLoad;
-        const double atLimit = EvaporationCapacity() + cpv * 0.05 * (limit - 5.5);
+        const double atLimit = EvaporationCapacity() + VapourHeat(limit);
         WetCoilCalc(FluidRec, AirRec, CoilRec);
         EXPECT_LE(FluidRec.SuperheatTemp, limit + 1e-9) << way;
         if (way < 0.8) {

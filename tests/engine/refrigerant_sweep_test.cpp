@@ -31,15 +31,16 @@ double AirSideDuty()
 }
 
 // Evaporator, refrigerant side: the liquid it evaporated and the superheat of
-// the vapour, from its inlet state to its leaving state, W. After a rating
-// SatTemp is the mean refrigerant temperature of the two-phase zone.
+// the vapour (its enthalpy change at the pressure of the two-phase zone), from its
+// inlet state to its leaving state, W. After a rating SatTemp is the mean
+// refrigerant temperature of the two-phase zone.
 double RefrigerantSideDuty()
 {
     const double tm = FluidRec.SatTemp;
     double q = 1000 * RefHfg(FluidRec, tm) * FluidRec.MassFlow * (FluidRec.OutletQuality - FluidRec.InletQuality);
     if (FluidRec.OutletQuality >= 1) {
         const double tv = std::max(FluidRec.SuperheatTemp, tm);
-        q += RefCpV(FluidRec, (tm + tv) / 2) * FluidRec.MassFlow * (tv - tm);
+        q += 1000 * RefSuperheatDh(FluidRec, tm, tv - tm) * FluidRec.MassFlow;
     }
     return q;
 }
@@ -84,8 +85,8 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             EXPECT_FALSE(Supersaturated());
             // The most the refrigerant can take: all its liquid, vapour to the entering air.
             const double tm = FluidRec.SatTemp;
-            const double most = FluidRec.MassFlow * (1000 * RefHfg(FluidRec, tm) * (1 - FluidRec.InletQuality)
-                                                     + RefCpV(FluidRec, tm) * (AirRec.InletDryBulb - tm));
+            const double most = FluidRec.MassFlow * 1000 * (RefHfg(FluidRec, tm) * (1 - FluidRec.InletQuality)
+                                                            + RefSuperheatDh(FluidRec, tm, AirRec.InletDryBulb - tm));
             EXPECT_LE(total, most);
             EXPECT_GE(total, previous);
             previous = total;

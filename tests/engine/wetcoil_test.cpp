@@ -260,8 +260,13 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         // the fall of the saturation temperature, the liquid's specific heat
         // integrated): R-22 +0.53 W (+0.005 %), R-134a -0.57 W, R-410a -0.03 W,
         // steam +35.5 W (+0.04 %, leaving air +0.034 K); refrigerant drops within 0.25 Pa.
-        {"R-22", [] { samples::R22Condenser(); }, 9905.1395121574169, 40.098353562731106, 167.20562112039332,
-         388.33266613936627},
+        // The vapour's and the liquid's enthalpy changes off saturation from their
+        // reference equations of state: R-22 9905.14 -> 9821.96 W (-0.84 %, leaving
+        // air 40.098 -> 40.014 degC, drop 388.33 -> 382.37 Pa), R-134a 8876.26 ->
+        // 8895.72 W (+0.22 %, 643.21 -> 637.66 Pa), R-410a 10923.15 -> 10451.89 W
+        // (-4.3 %, 41.136 -> 40.656 degC, 326.97 -> 317.67 Pa), steam -0.05 W.
+        {"R-22", [] { samples::R22Condenser(); }, 9821.9559786693026, 40.013566344716949, 167.21378467277148,
+         382.3706374309574},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -269,7 +274,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         8876.2575723201244, 39.049596568504377, 167.30673448075677, 643.21185105051222},
+         8895.7246342887702, 39.06941736202495, 167.30482407753613, 637.65693407827212},
         {"R-410a",
          [] {
              samples::R22Condenser();
@@ -278,7 +283,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
          },
          // The vapour zone ends at the dew temperature of R-410a's 0.07 K glide, no
          // longer at its middle: +1.03 W (+0.009 %) of total, -0.2 Pa of refrigerant drop.
-         10923.150876743464, 41.135952673588548, 167.10587581679985, 326.97092447795353},
+         10451.887463861802, 40.655607455395455, 167.1520191370476, 317.67006107968314},
         {"steam",
          [] {
              samples::HotWater();
@@ -288,7 +293,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.MassFlow = 0.05;
              FluidKind = 1;
          },
-         91965.711199336278, 104.15916410987191, 164.16751462254504, 2030.0841544069262},
+         91965.664597576557, 104.15911906265082, 164.16751845760308, 2030.1097398187537},
     };
     for (const auto& c : cases) {
         c.setUp();
