@@ -834,9 +834,11 @@ void LeaveNoColderThanAir(TFluidRec& fluid, const TAirRec& air)
         return;
     if (fluid.OutletQuality >= 1) {
         // Vapour gives up at most what cools it to the air.
-        const double cpV = RefCpV(fluid, VapourEndTemp(fluid));
-        fluid.DesuperheatDuty =
-            std::min(fluid.DesuperheatDuty, cpV * fluid.MassFlow * std::max(fluid.InletTemp - ta, 0.0));
+        const double Tv = VapourEndTemp(fluid);
+        const double toAir = fluid.InletTemp > ta
+                                 ? VapourHeat(fluid, fluid.InletTemp, Tv) - VapourHeat(fluid, std::max(ta, Tv), Tv)
+                                 : 0.0;
+        fluid.DesuperheatDuty = std::min(fluid.DesuperheatDuty, fluid.MassFlow * toAir);
     } else if (fluid.OutletQuality > 0 && IsBlend(fluid) && fluid.CondDewTemp > ta
                && fluid.CondDewTemp > fluid.CondBubbleTemp) {
         // A blend leaving inside its glide stops condensing where its temperature

@@ -82,6 +82,11 @@ TEST(CondensingFluidAgainstTheAir, NeverLeavesColderThanTheAirEntered)
         EXPECT_NEAR(CondenserDrop.SatTempOut, blend ? RefTdew(f, outlet) : RefTsat(f, outlet), 1e-9);
         EXPECT_EQ(CondenserDrop.SatTempFall, CondenserDrop.SatTempIn - CondenserDrop.SatTempOut);
         EXPECT_EQ(CondenserDrop.SatTempOut <= AirRec.InletDryBulb, c.belowAir);
+        if (f.OutletQuality >= 1 || !c.belowAir) {
+            // Condensing stopped where the glide meets the air: what the air took
+            // is what the fluid gave up between the states it is reported in.
+            EXPECT_NEAR(AirRec.TotalLoad, plausible::CondensingSideDuty(), 0.01 * AirRec.TotalLoad);
+        }
         if (!c.belowAir) {
             // Leaving inside the glide at the air's temperature.
             EXPECT_GT(f.OutletQuality, 0);
@@ -110,6 +115,29 @@ TEST(CondensingFluidAgainstTheAir, AirWarmerThanTheCondensingTemperature)
     EXPECT_GE(FluidRec.OutletTemp, 45);
     EXPECT_NEAR(AirRec.OutletDryBulb, 45, AirRec.Tolerance);
     EXPECT_NEAR(AirRec.TotalLoad, 0, 1e-6);
+}
+
+// R-22 vapour entering at 77.4 degC and 1.2 MPa (condensing at 30.25 degC) over
+// air entering at 39.8 degC: it can not condense. Its vapour gives up what cools it
+// towards the air, counted over the vapour's own specific heat, and never leaves
+// colder than the air.
+TEST(CondensingFluidAgainstTheAir, VapourThatCanNotCondenseStopsAtTheAir)
+{
+    for (const double flow : {0.02, 0.05, 0.2}) {
+        SCOPED_TRACE(flow);
+        samples::R22Condenser();
+        FluidRec.InletPressure = 1.2e6;
+        FluidRec.InletTemp = 77.4;
+        FluidRec.MassFlow = flow;
+        AirRec.InletDryBulb = 39.8;
+        AirRec.InletWetBulb = 25;
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_GE(FluidRec.OutletQuality, 1);
+        EXPECT_GE(FluidRec.OutletTemp, AirRec.InletDryBulb - 1e-9);
+        EXPECT_LE(FluidRec.OutletTemp, FluidRec.InletTemp);
+        EXPECT_GT(AirRec.TotalLoad, 0);
+        EXPECT_NEAR(AirRec.TotalLoad, plausible::CondensingSideDuty(), 0.01 * AirRec.TotalLoad);
+    }
 }
 
 // The sample condenser loses a few hundred pascals: a fall of hundredths of a
