@@ -56,14 +56,14 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                                         "vacuum in tube side."),
                          false});
 
-    // 103, 104: refrigerant mass flow out of range, with what shows it.
+    // 103, 104: refrigerant (or steam) mass flow out of range, with what shows it.
     if (ErrorCode == -3)
-        warnings.append({QStringLiteral("[WARNING 103] The Refrigerant mass flow rate is very high. ")
-                             + RefrigerantFlowCause(result),
+        warnings.append({QStringLiteral("[WARNING 103] The ") + FlowWarningFluid()
+                             + QStringLiteral(" mass flow rate is very high. ") + RefrigerantFlowCause(result),
                          false});
     if (ErrorCode == -4)
-        warnings.append({QStringLiteral("[WARNING 104] The Refrigerant mass flow rate is very low. ")
-                             + RefrigerantFlowCause(result),
+        warnings.append({QStringLiteral("[WARNING 104] The ") + FlowWarningFluid()
+                             + QStringLiteral(" mass flow rate is very low. ") + RefrigerantFlowCause(result),
                          false});
 
     // 413: the evaporator's pressure drop takes its whole inlet pressure: no
