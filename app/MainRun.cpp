@@ -9,6 +9,7 @@
 #include "NumEdit.h"
 #include "OutputValues.h"
 #include "ReportNotes.h"
+#include "RunMessages.h"
 #include "coilrate.h"
 #include "records.h"
 #include "widgets/controls.h"
@@ -154,6 +155,25 @@ QString PropertyRangeMessage(const EPropertyRange& e)
 }
 
 } // namespace
+
+QStringList RatingMessages(int result, double typedInletTemp)
+{
+    // The two lines of error 605's message box as one note.
+    if (!CaseIsReal)
+        return {QStringLiteral("[Error 605] Your selected case is not real one. Please check these parameters: "
+                               "No. of rows, Tube in Face and Circuting.")};
+    QStringList texts;
+    for (const TRunWarning& warning : RatingWarnings(result, typedInletTemp))
+        texts << warning.Text;
+    return texts;
+}
+
+QString RatingFaultMessage(const ECalcFault& fault)
+{
+    if (const auto* range = dynamic_cast<const EPropertyRange*>(&fault))
+        return PropertyRangeMessage(*range);
+    return QStringLiteral("[Error 604] An error occured, Please check your data and try again.");
+}
 
 // A rating run that ends without its results: the records now hold a case that
 // did not rate (or rated only in part), so the previous rating's pages are no
