@@ -27,7 +27,17 @@ QString FluidWord()
     return FluidKind == 1 ? QStringLiteral("steam") : QStringLiteral("refrigerant");
 }
 
+bool Steam()
+{
+    return FluidKind == 1;
+}
+
 } // namespace
+
+QString FlowWarningFluid()
+{
+    return Steam() ? QStringLiteral("Steam") : QStringLiteral("Refrigerant");
+}
 
 QString RefrigerantFlowCause(int result)
 {
@@ -43,8 +53,8 @@ QString RefrigerantFlowCause(int result)
              + (high ? QStringLiteral(" kg/(m² s), above") : QStringLiteral(" kg/(m² s), below"))
              + QStringLiteral(" the range of ") + ValueText(MinRefMassFlux) + QStringLiteral(" to ")
              + ValueText(MaxRefMassFlux)
-             + QStringLiteral(" kg/(m² s) that the tube-side model covers; in the circuits of this coil that is a "
-                              "refrigerant flow rate of ")
+             + QStringLiteral(" kg/(m² s) that the tube-side model covers; in the circuits of this coil that is a ")
+             + FluidWord() + QStringLiteral(" flow rate of ")
              + ValueText(OutValue(MinRefMassFlux * coil.FlowArea, ufMassFlow)) + QStringLiteral(" to ")
              + Quantity(MaxRefMassFlux * coil.FlowArea, ufMassFlow) + QLatin1Char('.');
     }
@@ -64,7 +74,10 @@ QString RefrigerantFlowCause(int result)
         }
         const double circuit = coil.CircuitLength;
         const double subcool = coil.Circuits > 0 ? coil.SubcoolLength / coil.Circuits : coil.SubcoolLength;
-        return QStringLiteral("The subcooled liquid takes ") + Percent(circuit > 0 ? subcool / circuit : 1)
+        // A steam coil's subcooled liquid is its condensate.
+        return QStringLiteral("The subcooled ") + (Steam() ? QStringLiteral("condensate") : QStringLiteral("liquid"))
+             + QStringLiteral(" takes ")
+             + Percent(circuit > 0 ? subcool / circuit : 1)
              + QStringLiteral(" of each circuit (") + Quantity(subcool, ufLength) + QStringLiteral(" of ")
              + Quantity(circuit, ufLength)
              + QStringLiteral("; at most a third is expected): the coil is too large for this flow.");

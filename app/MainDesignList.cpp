@@ -8,6 +8,8 @@
 #include "OutputValues.h"
 #include "PreviewUnit.h"
 #include "ProjectFile.h"
+#include "ReportNotes.h"
+#include "RunMessages.h"
 #include "UnitsUnit.h"
 #include "coilrate.h"
 #include "records.h"
@@ -242,10 +244,17 @@ bool TMainForm::RateDesignCase()
     CoilRec.OutletHeaderDia = c.OutletHeaderDia;
     AirRec.Tolerance = DesignCriteria.Accuracy;
     ErrorCode = NoError;
+    // The report carries what this rating says of the case, as a rating run
+    // would say it, in place of what an earlier rating said.
+    QRNotes.Clear();
+    const double typedInletTemp = FluidRec.InletTemp;
     try {
-        RateCoil();
-    } catch (const ECalcFault&) {
-        // The report shows what the rating left in the records.
+        const int result = RateCoil();
+        for (const QString& text : RatingMessages(result, typedInletTemp))
+            QRNotes.AddMessage(text);
+    } catch (const ECalcFault& fault) {
+        // The report shows what the rating left in the records, and why.
+        QRNotes.AddMessage(RatingFaultMessage(fault));
     }
     if (PreviewForm)
         PreviewForm->FillReport();

@@ -9,6 +9,7 @@
 #include "NumEdit.h"
 #include "OutputValues.h"
 #include "ReportNotes.h"
+#include "RunMessages.h"
 #include "coilrate.h"
 #include "records.h"
 #include "widgets/controls.h"
@@ -56,14 +57,14 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                                         "vacuum in tube side."),
                          false});
 
-    // 103, 104: refrigerant mass flow out of range, with what shows it.
+    // 103, 104: refrigerant (or steam) mass flow out of range, with what shows it.
     if (ErrorCode == -3)
-        warnings.append({QStringLiteral("[WARNING 103] The Refrigerant mass flow rate is very high. ")
-                             + RefrigerantFlowCause(result),
+        warnings.append({QStringLiteral("[WARNING 103] The ") + FlowWarningFluid()
+                             + QStringLiteral(" mass flow rate is very high. ") + RefrigerantFlowCause(result),
                          false});
     if (ErrorCode == -4)
-        warnings.append({QStringLiteral("[WARNING 104] The Refrigerant mass flow rate is very low. ")
-                             + RefrigerantFlowCause(result),
+        warnings.append({QStringLiteral("[WARNING 104] The ") + FlowWarningFluid()
+                             + QStringLiteral(" mass flow rate is very low. ") + RefrigerantFlowCause(result),
                          false});
 
     // 413: the evaporator's pressure drop takes its whole inlet pressure: no
@@ -188,6 +189,25 @@ QString PropertyRangeMessage(const EPropertyRange& e)
 }
 
 } // namespace
+
+QStringList RatingMessages(int result, double typedInletTemp)
+{
+    // The two lines of error 605's message box as one note.
+    if (!CaseIsReal)
+        return {QStringLiteral("[Error 605] Your selected case is not real one. Please check these parameters: "
+                               "No. of rows, Tube in Face and Circuting.")};
+    QStringList texts;
+    for (const TRunWarning& warning : RatingWarnings(result, typedInletTemp))
+        texts << warning.Text;
+    return texts;
+}
+
+QString RatingFaultMessage(const ECalcFault& fault)
+{
+    if (const auto* range = dynamic_cast<const EPropertyRange*>(&fault))
+        return PropertyRangeMessage(*range);
+    return QStringLiteral("[Error 604] An error occured, Please check your data and try again.");
+}
 
 // A rating run that ends without its results: the records now hold a case that
 // did not rate (or rated only in part), so the previous rating's pages are no

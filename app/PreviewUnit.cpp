@@ -292,10 +292,10 @@ void TPreviewForm::FillReport()
     set("QRInHeader", cooling && refrigerant ? NA : Quantity(1000 * coil.InletHeaderDia, ufNozzle));
     set("QROutHeader", Quantity(1000 * coil.OutletHeaderDia, ufNozzle));
 
-    // 4. Notes: the live range warnings of the warnings page, in place of
-    // whatever a rating run wrote.
+    // 4. Notes: the messages of the rating whose results these are (what it
+    // assumed and warned of), then the live range warnings of the warnings page.
     const auto* warnings = MainForm ? MainForm->findChild<TMemo*>(QStringLiteral("Warnings")) : nullptr;
-    QRNotes.SetLines(warnings ? warnings->Lines() : QStringList());
+    QRNotes.Fill(warnings ? warnings->Lines() : QStringList());
 
     // 5. The notes closed up under the last fin-dimension row in use.
     for (const TNotesPlace& place : NotesPlaces)

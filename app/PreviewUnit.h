@@ -19,7 +19,8 @@ public:
     ~TPreviewForm() override;
 
     // Writes every variable label of the report from the calculation records,
-    // the settings and the main window's project texts and warnings memo.
+    // the settings and the main window's project texts; the notes hold the
+    // messages kept from the rating of those records, then the warnings memo.
     // A company logo file that exists but is not a picture throws
     // std::runtime_error naming the file, before anything of the report changes.
     void FillReport();

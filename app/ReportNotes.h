@@ -1,6 +1,8 @@
 // The notes of the printed report, printed under "Errors and Warnings:". A rating
-// run puts its messages here, each followed by a line holding one blank; filling
-// the report for a preview replaces them with the live range warnings.
+// run puts its messages here, each followed by a line holding one blank, and
+// they are kept with the rating: every fill of the report writes them first,
+// then the live range warnings of the warnings page. The next run (or the next
+// re-rating of a design case for its report) replaces them.
 #pragma once
 
 #include <QString>
@@ -10,15 +12,25 @@ class TReportNotes {
 public:
     const QStringList& Lines() const { return FLines; }
     void SetLines(const QStringList& lines) { FLines = lines; }
-    void Clear() { FLines.clear(); }
-    // A message and the line of one blank that follows it.
+    // No notes and no messages kept: the start of a run.
+    void Clear()
+    {
+        FLines.clear();
+        FRunLines.clear();
+    }
+    // A message of the rating and the line of one blank that follows it.
     void AddMessage(const QString& text)
     {
+        FRunLines << text << QStringLiteral(" ");
         FLines << text << QStringLiteral(" ");
     }
+    // The notes of a filled report: the rating's messages, then the given
+    // lines (the live range warnings).
+    void Fill(const QStringList& warnings) { FLines = FRunLines + warnings; }
 
 private:
     QStringList FLines;
+    QStringList FRunLines;
 };
 
 // The report's notes (QRNotes), kept for the whole process.

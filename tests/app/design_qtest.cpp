@@ -6,6 +6,7 @@
 #include "PreviewUnit.h"
 #include "ProgressUnit.h"
 #include "ProjectFile.h"
+#include "ReportNotes.h"
 #include "ThreadUnit.h"
 #include "design_inputs.h"
 #include "rating_inputs.h"
@@ -1000,6 +1001,59 @@ private slots:
         ClearCalcRecords();
         w.Form->ResultListPreviwBtnClick();
         QCOMPARE(CoilRec.TubeLength, 0.0);
+    }
+
+    // The report of a design case carries the messages of the case's own
+    // rating, as a rating run gives them, then the warnings page: an R-22
+    // condenser typed in at 40 degC, below its saturation temperature at 1.7
+    // MPa, is rated with saturated vapour entering (warning 109), in the
+    // preview and in the print. Typed in at 46 degC, the case rated again says
+    // nothing, and nothing of the earlier rating stays in the notes.
+    void designCaseReportCarriesItsRatingsMessages()
+    {
+        TMessages messages;
+        TDesignWindow w;
+        design::TypeSampleCoil(*w.Form, design::scR22Condenser);
+        Type(w.Form->TRefrigerant, "40");
+        Type(w.Form->DesTAir, "35");
+        w.Lists({"Herringbone Wavy"}, {2, 5}, {"Full ", "Half "}, {"3", "4", "6"});
+        w.Run();
+        QVERIFY2(FoundCount >= 1, qPrintable(messages.Texts.join('|')));
+        QVERIFY(QRNotes.Lines().isEmpty());
+        const QStringList live = w.Form->Warnings->Lines();
+        QVERIFY(!live.isEmpty());
+        QTimer closePreview;
+        connect(&closePreview, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closePreview.start(20);
+
+        w.Form->ResultGrid->selectRow(2);
+        w.Form->ResultListPreviwBtnClick();
+        const QStringList notes = QRNotes.Lines();
+        QCOMPARE(notes.size(), 2 + live.size());
+        QVERIFY2(notes[0].startsWith("[WARNING 109] The entering refrigerant temperature, 40 °C, is below its "
+                                     "saturation temperature"),
+                 qPrintable(notes[0]));
+        QCOMPARE(notes[1], QString(" "));
+        QCOMPARE(notes.mid(2), live);
+        QCOMPARE(PreviewForm->LabelText("QRRefTin"),
+                 QString::fromStdString(FormatValue(FluidRec.DewTemp)) + "  °C");
+
+        // The notes as the print dialog opens over the filled report.
+        QList<QStringList> printed;
+        SetDesignPrintDialogHandler([&printed](QPrinter&, QWidget*) {
+            printed << QRNotes.Lines();
+            return false;
+        });
+        w.Form->Button7Click();
+        Type(w.Form->TRefrigerant, "46");
+        w.Form->Button7Click();
+        SetDesignPrintDialogHandler({});
+        QCOMPARE(printed, (QList<QStringList>{notes, live}));
+        QCOMPARE(PreviewForm->LabelText("QRRefTin"), QString("46  °C"));
+        QCOMPARE(messages.Texts, QStringList());
     }
 
     // ---- Leaving during a search ------------------------------------------------------------

@@ -658,6 +658,54 @@ private slots:
         QCOMPARE(Form->FState, uint8_t(1));
     }
 
+    // A steam coil's warnings 103 and 104 keep their numbers, first sentence and
+    // cause but speak of the steam and its condensate: steam at 2 bar, about
+    // 10 K above saturation, too little of it for four rows of full circuits
+    // (the condensate subcools over two thirds of each circuit), or too much of
+    // it for double circuits (it leaves still two-phase).
+    void steamFlowWarningsSpeakOfTheSteam_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<int>("circuiting");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("condensate subcools too far") << "0.01" << 2 << -4;
+        QTest::newRow("steam leaves two-phase") << "0.1" << 0 << -3;
+    }
+
+    void steamFlowWarningsSpeakOfTheSteam()
+    {
+        QFETCH(QString, flow);
+        QFETCH(int, circuiting);
+        QFETCH(int, errorCode);
+        SetProcess(*Form, 1, 1);
+        Type(Form->PSteam, "200000");
+        Type(Form->TSteam, "130");
+        Type(Form->SteamFlowRate, flow.toUtf8().constData());
+        SetComboIndex(Form->Circuting, circuiting);
+        Run();
+        QCOMPARE(ErrorCode, errorCode);
+
+        const TFluidRec& f = FluidRec;
+        const TCoilRec& c = CoilRec;
+        QString text;
+        if (errorCode == -4) {
+            const double subcool = c.SubcoolLength / c.Circuits;
+            QVERIFY(subcool > c.CircuitLength / 3);
+            text = "[WARNING 104] The Steam mass flow rate is very low. The subcooled condensate takes "
+                 + Text(100 * subcool / c.CircuitLength) + " % of each circuit (" + Text(subcool) + " m of "
+                 + Text(c.CircuitLength) + " m; at most a third is expected): the coil is too large for this flow.";
+        } else {
+            QVERIFY(f.OutletQuality > 0.2 && f.OutletQuality < 1);
+            text = "[WARNING 103] The Steam mass flow rate is very high. The steam leaves the coil still two-phase, "
+                   "at a quality of "
+                 + Text(100 * f.OutletQuality)
+                 + " % (at most 20 % is expected): the coil is too small to condense this flow.";
+        }
+        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
+        QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
+        VerifyNoResults();
+    }
+
     // A condensing fluid typed in below its saturation temperature at the inlet
     // pressure is rated as saturated vapour, and the run says so (warning 109,
     // the results shown); typed in above it, or at it, nothing is said.

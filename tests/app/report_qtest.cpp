@@ -113,6 +113,7 @@ class ReportTest : public QObject {
     QStringList Messages;
     // What each modal dialog that opened was, and what the watcher saw of it.
     QStringList Opened;
+    QStringList RunLines; // the lines of the last errors-and-warnings dialog
     double PreviewZoom = 0;
     QStringList PreviewFitActions; // the fit buttons, with "+" when down
 
@@ -181,6 +182,7 @@ class ReportTest : public QObject {
     {
         if (auto* dialog = qobject_cast<TErrorDlg*>(modal)) {
             Opened << "errors";
+            RunLines = dialog->Msg->Lines();
             dialog->OKBtn->click();
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             Opened << "preview";
@@ -284,6 +286,7 @@ private slots:
         SetupInPreview = false;
         Messages.clear();
         Opened.clear();
+        RunLines.clear();
     }
 
     void cleanup()
@@ -576,32 +579,98 @@ private slots:
 
     // ---- Notes ---------------------------------------------------------------------------
 
-    // The fill copies the warnings memo, in place of the run's messages; a
-    // print after a run fills the report as the preview does, notes and all.
-    void notesFromTheWarningsPageInPlaceOfTheRuns()
+    // The notes of the report hold the messages of the rating whose results it
+    // prints, each with its line of one blank, then the live range warnings of
+    // the warnings page: printed straight after the run or after a preview. The
+    // new project's own condenser (R-134a typed in at 30 degC, 1.1 MPa) is rated
+    // with saturated vapour entering at 42.971 degC (warning 109); too little
+    // chilled water gives warning 101. The results of both are shown.
+    void notesHoldTheRunsMessagesThenTheWarningsPage_data()
     {
-        RateAndPreview();
-        QCOMPARE(QRNotes.Lines(), QStringList{"There is no warning message."});
-        WarningsMemo()->SetLines({"[Warning 205] first", "second line"});
-        PreviewForm->FillReport();
-        QCOMPARE(QRNotes.Lines(), (QStringList{"[Warning 205] first", "second line"}));
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("109, printed") << false << false << "[WARNING 109]";
+        QTest::newRow("109, previewed and printed") << false << true << "[WARNING 109]";
+        QTest::newRow("101, printed") << true << false << "[WARNING 101]";
+        QTest::newRow("101, previewed and printed") << true << true << "[WARNING 101]";
+    }
 
-        // Too little water: warning 101, results still shown.
-        SetProcess(*Form, 0, 0);
-        Type(Form->TWater, "7");
-        Type(Form->WaterFlowRate, "0.2");
-        Opened.clear();
+    void notesHoldTheRunsMessagesThenTheWarningsPage()
+    {
+        QFETCH(bool, water);
+        QFETCH(bool, preview);
+        QFETCH(QString, message);
+        if (water) {
+            SetProcess(*Form, 0, 0);
+            Type(Form->TWater, "7");
+            Type(Form->WaterFlowRate, "0.2");
+        }
         Run();
         QCOMPARE(Opened, QStringList{"errors"});
-        QCOMPARE(QRNotes.Lines().size(), 2);
-        QVERIFY(QRNotes.Lines()[0].startsWith("[WARNING 101]"));
-        const QString text = PrintCommandToPdf("notes.pdf");
-        QCOMPARE(QRNotes.Lines(), WarningsMemo()->Lines());
-        QVERIFY2(text.contains(WarningsMemo()->Lines().join(' ').simplified()), qPrintable(text));
-        QVERIFY(!text.contains("[WARNING 101]"));
-        // The values are those of the coil just rated, not of the last preview.
-        QVERIFY(text.contains("Total Cooling Load"));
-        QVERIFY(!text.contains("Total Heating Load"));
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        QCOMPARE(RunLines.size(), 2);
+        QVERIFY2(RunLines[0].startsWith(message), qPrintable(RunLines[0]));
+        QCOMPARE(RunLines[1], QString(" "));
+        if (!water)
+            QVERIFY2(RunLines[0].contains("entering at 42.971 °C."), qPrintable(RunLines[0]));
+        const QStringList live = {"[Warning 204] According to ARI-410 standard, Valid range for entering air "
+                                  "wet-bulb temperature is 15.5-29.4°C,your data is out of this range.",
+                                  ""};
+        WarningsMemo()->SetLines(live);
+
+        if (preview) {
+            Opened.clear();
+            Form->PrintPreviewCmd->trigger();
+            QCOMPARE(Opened, QStringList{"preview"});
+            QCOMPARE(QRNotes.Lines(), RunLines + live);
+        }
+        const QString text = PrintCommandToPdf("run-notes.pdf");
+        QCOMPARE(QRNotes.Lines(), RunLines + live);
+        if (!water)
+            QCOMPARE(L("QRRefTin"), QString("42.971  °C"));
+        // On the page, under "Errors and Warnings:", the run's message before the live warning.
+        const int notes = text.indexOf("Errors and Warnings:");
+        const int run = text.indexOf(message);
+        const int range = text.indexOf("[Warning 204]");
+        QVERIFY2(notes >= 0 && run > notes && range > run, qPrintable(text));
+        QVERIFY(!text.contains("There is no warning message."));
+    }
+
+    // The messages go with the rating, not with the inputs. Typed over after
+    // the run, its results still standing, the report is still the rated
+    // coil's, with its warning, however often it is filled; the next run
+    // replaces them, and a run that says nothing (a hot-water coil) leaves the
+    // warnings page alone in the notes.
+    void notesFollowTheRatingNotTheInputs()
+    {
+        Run();
+        QCOMPARE(Opened, QStringList{"errors"});
+        const QStringList messages = RunLines;
+        QVERIFY(messages.value(0).startsWith("[WARNING 109]"));
+        const QStringList live = WarningsMemo()->Lines();
+
+        // 45 degC lies above the saturation temperature at 1.1 MPa.
+        Type(Form->TRefrigerant, "45");
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        Opened.clear();
+        Form->PrintPreviewCmd->trigger();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Opened, (QStringList{"preview", "preview"}));
+        QCOMPARE(QRNotes.Lines(), messages + live);
+        QCOMPARE(L("QRRefTin"), QString("42.971  °C"));
+
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, "0.5");
+        Opened.clear();
+        Run();
+        QVERIFY2(Opened.isEmpty(), qPrintable(RunLines.join('|')));
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        const QString text = PrintCommandToPdf("second-run.pdf");
+        QCOMPARE(QRNotes.Lines(), live);
+        QCOMPARE(L("QRRefTin"), With(80, "°C"));
+        QVERIFY2(!text.contains("[WARNING 109]") && text.contains("There is no warning message."), qPrintable(text));
     }
 
     // ---- Print commands -------------------------------------------------------------------
@@ -844,20 +913,32 @@ private slots:
     // Notes longer than the room under their caption stop above the rows whose
     // names may run across the page, their last line "...": no word of theirs
     // below that limit, the N/A note and the footer address whole. Short notes
-    // show whole, without the "...".
+    // show whole, without the "...". A run's message (the default condenser's
+    // warning 109) comes first and takes its share of the same room.
     void longNotesStayAboveTheirLimit_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("short") << 3 << false;
-        QTest::newRow("long") << 60 << true;
+        QTest::addColumn<bool>("runMessage");
+        QTest::newRow("short") << 3 << false << false;
+        QTest::newRow("long") << 60 << true << false;
+        QTest::newRow("short, after a run's message") << 3 << false << true;
+        QTest::newRow("long, after a run's message") << 60 << true << true;
     }
 
     void longNotesStayAboveTheirLimit()
     {
         QFETCH(int, lines);
         QFETCH(bool, cut);
+        QFETCH(bool, runMessage);
+        if (!runMessage) {
+            // A hot-water coil: its run says nothing.
+            SetProcess(*Form, 1, 0);
+            Type(Form->TWater, "80");
+            Type(Form->WaterFlowRate, "0.5");
+        }
         RateAndPreview();
+        QCOMPARE(RunLines.isEmpty(), !runMessage);
         QStringList notes;
         for (int i = 1; i <= lines; ++i)
             notes << QString("[Warning %1] Noteword Noteword Noteword Noteword Noteword Noteword Noteword").arg(i);
@@ -884,13 +965,25 @@ private slots:
         }
         QCOMPARE(footer.join(' '), QString("12 Mill Road, Tabriz"));
         QVERIFY(PdfText(pdf).contains("N/A = Not Applicable"));
+        if (runMessage) {
+            // The run's message whole, its first and last words above the first live warning.
+            auto top = [&](const QString& text) {
+                for (const TPdfWord& w : words)
+                    if (w.Text == text)
+                        return w.YMin;
+                return -1.0;
+            };
+            QVERIFY(top("[WARNING") > 0);
+            QVERIFY(top("[WARNING") < top("Please"));
+            QVERIFY(top("Please") < top("[Warning"));
+        }
         if (!cut) {
             QCOMPARE(noteWords, 3 * 8);
             QVERIFY(dots.isEmpty());
             QVERIFY(PdfText(pdf).contains("[Warning 3] Noteword"));
             return;
         }
-        QVERIFY(noteWords > 100);
+        QVERIFY(noteWords > (runMessage ? 60 : 100));
         QCOMPARE(dots.size(), 1);
         QVERIFY(dots[0].YMin > lowestNote);
         QVERIFY(dots[0].YMax <= limit);
