@@ -804,7 +804,7 @@ private slots:
         QTest::newRow("evaporator air just warmer than the refrigerant is rated")
             << "dx" << "TDryAir=7.5;TWetAir=5;PRefrigerant=1000000" << "" << "" << "TDryAir=7.5";
         QTest::newRow("inlet temperature of an evaporator is not looked at")
-            << "dx" << "TRefrigerant=10;InletQuality=20;PRefrigerant=900000" << "" << ""
+            << "dx" << "PRefrigerant=900000;InletQuality=20;TRefrigerant=10" << "" << ""
             << "TRefrigerant=10";
     }
 
