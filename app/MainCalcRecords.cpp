@@ -125,6 +125,19 @@ double TextBaseOf(const TMainForm& form, const QLineEdit* edit, int slot)
     return inputunits::BaseFromShown(NumberIn(form, edit), slot);
 }
 
+// A number without a unit (a percentage, an angle): the value kept behind a
+// text read from a project file, else the box's Value.
+double PlainOf(const TMainForm& form, const TNumEdit* edit)
+{
+    return BaseOf(form, edit, inputunits::PlainSlot);
+}
+
+// The same, where an empty text is an error too.
+double PlainNumberIn(const TMainForm& form, const QLineEdit* edit)
+{
+    return TextBaseOf(form, edit, inputunits::PlainSlot);
+}
+
 double CelsiusOf(const TMainForm& form, const TNumEdit* edit)
 {
     return BaseOf(form, edit, inputunits::TemperatureSlot);
@@ -188,7 +201,7 @@ void TMainForm::FormToCalcRecords()
     // process must not reach the rating. Vapour enters a condenser, steam a steam
     // coil: no liquid share.
     const bool evaporator = HeatingMode == 0 && FluidKind == 2;
-    FluidRec.InletQuality = evaporator ? ValueOf(form, InletQuality) / 100 : 0.0;
+    FluidRec.InletQuality = evaporator ? PlainOf(form, InletQuality) / 100 : 0.0;
 
     // Air side. The engine takes the air flow in cubic feet per minute.
     AirRec.VolumeFlowCfm = static_cast<double>(static_cast<LD>(BaseOf(form, AirFlowRate, ufVolumeFlow)) * CfmPerM3h);
@@ -249,8 +262,8 @@ void TMainForm::FormToCalcRecords()
     CoilRec.MicrofinNo = NumberIn(form, MicrofinNo);
     CoilRec.MicrofinHeight =
         static_cast<double>(static_cast<LD>(TextBaseOf(form, MicrofinHeight, ufFinDim)) / 1000.0L);
-    CoilRec.MicrofinTwistAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinTwistAngle)) * Pi / 180);
-    CoilRec.MicrofinAngle = static_cast<double>(static_cast<LD>(NumberIn(form, MicrofinAngle)) * Pi / 180);
+    CoilRec.MicrofinTwistAngle = static_cast<double>(static_cast<LD>(PlainNumberIn(form, MicrofinTwistAngle)) * Pi / 180);
+    CoilRec.MicrofinAngle = static_cast<double>(static_cast<LD>(PlainNumberIn(form, MicrofinAngle)) * Pi / 180);
     CoilRec.MicrofinTipWidth = 0;
 
     // Dimensions of the fin type now in the record.
@@ -271,7 +284,7 @@ void TMainForm::FormToCalcRecords()
     case 5: // convex louver; the angle in degrees as typed
         CoilRec.LouverHeight = finDim(CLouverHeight);
         CoilRec.LouverPitch = finDim(CLouverPitch);
-        CoilRec.LouverAngle = ValueOf(form, CLouverAngle);
+        CoilRec.LouverAngle = PlainOf(form, CLouverAngle);
         break;
     case 6: // slit
         CoilRec.SlitNo = ValueOf(form, SlitNo);

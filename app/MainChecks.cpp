@@ -596,6 +596,17 @@ bool FlowExists(TMainForm& form, QWidget* flow)
                                   + QStringLiteral(" is 0 ") + InUnitName(ufMassFlow) + '.');
 }
 
+// An air flow of zero: no air crosses the coil, so there is nothing to rate
+// (the face velocity and every air-side coefficient are zero).
+bool AirFlowExists(TMainForm& form)
+{
+    if (ReadIn(form, form.AirFlowRate, ufVolumeFlow).Base != 0)
+        return true;
+    return Refuse(form, form.AirFlowRate,
+                  QStringLiteral("[Error 511] Flow rate can not be zero: ") + form.FieldTitle(form.AirFlowRate)
+                      + QStringLiteral(" is 0 ") + InUnitName(ufVolumeFlow) + '.');
+}
+
 // The tube wall against the tube diameter (both as typed): the bore left, the
 // diameter less twice the wall, is at least 1 mm; a wall at or past half the
 // diameter leaves none.
@@ -726,6 +737,7 @@ bool TMainForm::CheckAllInputs()
     add(TDryAir, &TMainForm::TDryAirExit);
     add(TWetAir, &TMainForm::TWetAirExit);
     add(AirFlowRate, &TMainForm::AirFlowRateExit);
+    also([this] { return AirFlowExists(*this); });
     add(Altitude, &TMainForm::AltitudeExit);
     const bool evaporator = HeatingMode == 0 && FluidKind == 2;
     if (FluidKind == 0) {

@@ -4,7 +4,9 @@
 // FluidKind, mark the project changed and refresh their summary line.
 #include "MainUnit.h"
 
+#include "InputUnits.h"
 #include "NumEdit.h"
+#include "prop.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -12,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <cmath>
 
 namespace {
 
@@ -99,7 +102,38 @@ void TMainForm::TubeSideProcessClick()
         FSummaryLine = line;
         UpdateSummaryLine();
     }
+    ShowEvaporatingTemperature();
     CheckWarnings();
+}
+
+void TMainForm::ShowEvaporatingTemperature()
+{
+    using namespace inputunits;
+    const bool evaporator = HeatingMode == 0 && FluidKind == 2;
+    const int refrigerant = Refrigerant->currentIndex();
+    if (!evaporator || FState == 4 || FWritingDefaults || refrigerant < 0)
+        return;
+    // The pressure as the rating takes it; a text that is not a number (yet)
+    // leaves the temperature as it stands.
+    double pressure = 0;
+    if (!KeptBase(PRefrigerant, ufPressure, pressure)) {
+        try {
+            pressure = ToBase(PRefrigerant->Value(), ufPressure);
+        } catch (const EConvertError&) {
+            return;
+        }
+    }
+    TFluidRec fluid{};
+    fluid.FluidIndex = refrigerant + 4;
+    const bool blend = fluid.FluidIndex == 5 || fluid.FluidIndex == 7;
+    const double evaporating = blend ? RefTbubble(fluid, pressure) : RefTsat(fluid, pressure);
+    if (!std::isfinite(evaporating))
+        return;
+    // The shown temperature follows the pressure; it is no change of its own.
+    const uint8_t modified = FModified;
+    TRefrigerant->setText(Num(FromCelsius(evaporating))); // summary line 6
+    KeepBase(TRefrigerant, evaporating, TemperatureSlot);
+    FModified = modified;
 }
 
 // ---- Choices of the process, tube and fin pages --------------------------------------
@@ -230,6 +264,10 @@ void TMainForm::ConnectProcessHandlers()
 
     OnComboChange(Refrigerant, this, [this] { RefrigerantChange(); });
     OnEnter(Refrigerant, [this] { RefrigerantChange(); });
+    // An evaporator's inlet temperature follows its refrigerant and pressure,
+    // whoever sets them.
+    OnComboChoice(Refrigerant, this, [this] { RunHandler([this] { ShowEvaporatingTemperature(); }); });
+    OnEditChange(PRefrigerant, this, [this] { ShowEvaporatingTemperature(); });
 
     const std::pair<QComboBox*, void (TMainForm::*)()> choices[] = {
         {TubeMaterial, &TMainForm::TubeMaterialChange},     {TubeDia, &TMainForm::TubeMaterialChange},

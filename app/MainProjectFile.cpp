@@ -12,6 +12,7 @@
 #include "MainDesign.h"
 
 #include "ByteIO.h"
+#include "InputUnits.h"
 #include "NewPrjUnit.h"
 #include "NumEdit.h"
 #include "ProjectFile.h"
@@ -59,81 +60,92 @@ const TTextField TextFields[] = {
 constexpr std::size_t ofsPrjRemarks = 913;
 
 // The numbers: offset, field and the box whose text they hold, a numeric edit
-// box (Num) or an editable list (List). In the order the window is filled from
-// the record: the record's order but for the tube diameter before the wall and
-// the design's user circuiting before the rating's.
+// box (Num) or an editable list (List), and the quantity of the number (a slot
+// of the input factors, a temperature, a plain number, or Typed). In the order
+// the window is filled from the record: the record's order but for the tube
+// diameter before the wall and the design's user circuiting before the rating's.
+//
+// A number the rating takes through the value kept behind its box is saved as
+// that value, in the input unit in force, and is kept behind its box again when
+// the file is opened: the text shows it rounded, the rating takes it whole.
+// Counts and the design targets are taken as their texts show them (the checks
+// make the counts whole), and are saved and restored as texts.
+constexpr int Typed = -3;
 struct TNumberField {
     std::size_t Offset;
     double TProjectRec::*Field;
     TNumEdit* TMainForm::*Num;
     QComboBox* TMainForm::*List;
+    int Slot;
 };
-constexpr TNumberField N(std::size_t offset, double TProjectRec::*field, TNumEdit* TMainForm::*num)
+constexpr int T = inputunits::TemperatureSlot;
+constexpr int P = inputunits::PlainSlot;
+constexpr TNumberField N(std::size_t offset, double TProjectRec::*field, TNumEdit* TMainForm::*num, int slot)
 {
-    return {offset, field, num, nullptr};
+    return {offset, field, num, nullptr, slot};
 }
-constexpr TNumberField L(std::size_t offset, double TProjectRec::*field, QComboBox* TMainForm::*list)
+constexpr TNumberField L(std::size_t offset, double TProjectRec::*field, QComboBox* TMainForm::*list, int slot)
 {
-    return {offset, field, nullptr, list};
+    return {offset, field, nullptr, list, slot};
 }
 using R = TProjectRec;
 using M = TMainForm;
 const TNumberField NumberFields[] = {
-    N(404, &R::TDryAir, &M::TDryAir),
-    N(412, &R::TWetAir, &M::TWetAir),
-    N(420, &R::AirFlowRate, &M::AirFlowRate),
-    N(428, &R::Altitude, &M::Altitude),
-    N(436, &R::TWater, &M::TWater),
-    N(444, &R::WaterFlowRate, &M::WaterFlowRate),
-    N(452, &R::TSteam, &M::TSteam),
-    N(460, &R::SteamFlowRate, &M::SteamFlowRate),
-    N(468, &R::PSteam, &M::PSteam),
-    N(476, &R::TRefrigerant, &M::TRefrigerant),
-    N(484, &R::RefrigerantFlowRate, &M::RefrigerantFlowRate),
-    N(492, &R::PRefrigerant, &M::PRefrigerant),
-    N(500, &R::TubeInFace, &M::TubeInFace),
-    N(508, &R::DesTubeInFace, &M::DesTubeInFace),
-    N(516, &R::LCoil, &M::LCoil),
-    N(524, &R::TubePt, &M::TubePt),
-    N(532, &R::TubePl, &M::TubePl),
-    N(540, &R::HWavyHeight, &M::HWavyHeight),
-    N(548, &R::HWavyLength, &M::HWavyLength),
-    N(556, &R::SWavyLength, &M::SWavyLength),
-    N(564, &R::SWavyHeight, &M::SWavyHeight),
-    N(572, &R::LouverPitch, &M::LouverPitch),
-    N(580, &R::LouverHeight, &M::LouverHeight),
-    N(588, &R::LouverNo, &M::LouverNo),
-    N(596, &R::CLouverPitch, &M::CLouverPitch),
-    N(604, &R::CLouverHeight, &M::CLouverHeight),
-    N(612, &R::CLouverAngle, &M::CLouverAngle),
-    N(620, &R::SlitLength, &M::SlitLength),
-    N(628, &R::SlitWidth, &M::SlitWidth),
-    N(636, &R::SlitHeight, &M::SlitHeight),
-    N(644, &R::SlitNo, &M::SlitNo),
-    N(652, &R::SSlitNo, &M::SSlitNo),
-    N(660, &R::SSlitLength, &M::SSlitLength),
-    N(668, &R::SSlitWidth, &M::SSlitWidth),
-    N(676, &R::SSlitHeight, &M::SSlitHeight),
-    N(684, &R::InletDia, &M::InletDia),
-    N(692, &R::OutletDia, &M::OutletDia),
-    N(700, &R::CLouverNo, &M::CLouverNo),
-    L(708, &R::FinThk, &M::FinThk),
-    N(716, &R::InletQuality, &M::InletQuality),
-    L(732, &R::TubeDia, &M::TubeDia),
-    L(724, &R::TubeThk, &M::TubeThk),
-    L(740, &R::FinPerInch, &M::FinPerInch),
-    N(748, &R::MicrofinNo, &M::MicrofinNo),
-    N(756, &R::MicrofinHeight, &M::MicrofinHeight),
-    N(764, &R::MicrofinTwistAngle, &M::MicrofinTwistAngle),
-    N(772, &R::MicrofinAngle, &M::MicrofinAngle),
-    N(796, &R::DesUserCircuting, &M::DesUserCircuting),
-    N(788, &R::UserCircuting, &M::UserCircuting),
-    L(804, &R::DesFinThk, &M::DesFinThk),
-    N(812, &R::DesTAir, &M::DesTAir),
-    N(820, &R::DesTFluid, &M::DesTFluid),
-    N(828, &R::DesCapacity, &M::DesCapacity),
-    N(836, &R::AirAllowPD, &M::AirAllowPD),
-    N(844, &R::FluidAllowPD, &M::FluidAllowPD),
+    N(404, &R::TDryAir, &M::TDryAir, T),
+    N(412, &R::TWetAir, &M::TWetAir, T),
+    N(420, &R::AirFlowRate, &M::AirFlowRate, ufVolumeFlow),
+    N(428, &R::Altitude, &M::Altitude, ufAltitude),
+    N(436, &R::TWater, &M::TWater, T),
+    N(444, &R::WaterFlowRate, &M::WaterFlowRate, ufMassFlow),
+    N(452, &R::TSteam, &M::TSteam, T),
+    N(460, &R::SteamFlowRate, &M::SteamFlowRate, ufMassFlow),
+    N(468, &R::PSteam, &M::PSteam, ufPressure),
+    N(476, &R::TRefrigerant, &M::TRefrigerant, T),
+    N(484, &R::RefrigerantFlowRate, &M::RefrigerantFlowRate, ufMassFlow),
+    N(492, &R::PRefrigerant, &M::PRefrigerant, ufPressure),
+    N(500, &R::TubeInFace, &M::TubeInFace, Typed),
+    N(508, &R::DesTubeInFace, &M::DesTubeInFace, Typed),
+    N(516, &R::LCoil, &M::LCoil, ufLength),
+    N(524, &R::TubePt, &M::TubePt, ufTubePitch),
+    N(532, &R::TubePl, &M::TubePl, ufTubePitch),
+    N(540, &R::HWavyHeight, &M::HWavyHeight, ufFinDim),
+    N(548, &R::HWavyLength, &M::HWavyLength, ufFinDim),
+    N(556, &R::SWavyLength, &M::SWavyLength, ufFinDim),
+    N(564, &R::SWavyHeight, &M::SWavyHeight, ufFinDim),
+    N(572, &R::LouverPitch, &M::LouverPitch, ufFinDim),
+    N(580, &R::LouverHeight, &M::LouverHeight, ufFinDim),
+    N(588, &R::LouverNo, &M::LouverNo, Typed),
+    N(596, &R::CLouverPitch, &M::CLouverPitch, ufFinDim),
+    N(604, &R::CLouverHeight, &M::CLouverHeight, ufFinDim),
+    N(612, &R::CLouverAngle, &M::CLouverAngle, P),
+    N(620, &R::SlitLength, &M::SlitLength, ufFinDim),
+    N(628, &R::SlitWidth, &M::SlitWidth, ufFinDim),
+    N(636, &R::SlitHeight, &M::SlitHeight, ufFinDim),
+    N(644, &R::SlitNo, &M::SlitNo, Typed),
+    N(652, &R::SSlitNo, &M::SSlitNo, Typed),
+    N(660, &R::SSlitLength, &M::SSlitLength, ufFinDim),
+    N(668, &R::SSlitWidth, &M::SSlitWidth, ufFinDim),
+    N(676, &R::SSlitHeight, &M::SSlitHeight, ufFinDim),
+    N(684, &R::InletDia, &M::InletDia, ufNozzle),
+    N(692, &R::OutletDia, &M::OutletDia, ufNozzle),
+    N(700, &R::CLouverNo, &M::CLouverNo, Typed),
+    L(708, &R::FinThk, &M::FinThk, ufFinDim),
+    N(716, &R::InletQuality, &M::InletQuality, P),
+    L(732, &R::TubeDia, &M::TubeDia, ufTubeDia),
+    L(724, &R::TubeThk, &M::TubeThk, ufTubeThk),
+    L(740, &R::FinPerInch, &M::FinPerInch, ufFinPer),
+    N(748, &R::MicrofinNo, &M::MicrofinNo, Typed),
+    N(756, &R::MicrofinHeight, &M::MicrofinHeight, ufFinDim),
+    N(764, &R::MicrofinTwistAngle, &M::MicrofinTwistAngle, P),
+    N(772, &R::MicrofinAngle, &M::MicrofinAngle, P),
+    N(796, &R::DesUserCircuting, &M::DesUserCircuting, Typed),
+    N(788, &R::UserCircuting, &M::UserCircuting, Typed),
+    L(804, &R::DesFinThk, &M::DesFinThk, ufFinDim),
+    N(812, &R::DesTAir, &M::DesTAir, Typed),
+    N(820, &R::DesTFluid, &M::DesTFluid, Typed),
+    N(828, &R::DesCapacity, &M::DesCapacity, Typed),
+    N(836, &R::AirAllowPD, &M::AirAllowPD, Typed),
+    N(844, &R::FluidAllowPD, &M::FluidAllowPD, Typed),
 };
 constexpr std::size_t ofsReserved780 = 780;
 
@@ -427,7 +439,9 @@ void TMainForm::FormToProjectRec()
         SetShortText(rec.*text.Field, (this->*text.Edit)->text());
     SetShortText(rec.PrjRemarks, RemarksToFile(PrjRemarks->toPlainText()));
 
-    // 2. Numbers: the text of each box; an empty text is not a number here.
+    // 2. Numbers: the value the rating takes from each box, in the input unit
+    // in force: the value kept behind a text the program wrote (or read from a
+    // file), else the text; an empty text is not a number here.
     for (const TNumberField& number : NumberFields) {
         QWidget* control = nullptr;
         QString text;
@@ -437,6 +451,11 @@ void TMainForm::FormToProjectRec()
         } else {
             control = this->*number.List;
             text = (this->*number.List)->currentText();
+        }
+        double kept = 0;
+        if (number.Slot != Typed && inputunits::KeptShown(control, number.Slot, kept)) {
+            rec.*number.Field = kept;
+            continue;
         }
         try {
             rec.*number.Field = StrToFloat(text);
@@ -575,6 +594,21 @@ void TMainForm::ProjectRecToForm()
     PrjRemarks->setPlainText(RemarksFromFile(ShortText(rec.PrjRemarks)));
 }
 
+void TMainForm::KeepFileNumbers()
+{
+    // A box still showing its number of the file (no process rule rewrote it)
+    // keeps that number whole behind the rounded text; nothing kept from the
+    // previous project stays behind any box.
+    for (const TNumberField& number : NumberFields) {
+        QWidget* box = number.Num ? static_cast<QWidget*>(this->*number.Num) : this->*number.List;
+        const double value = ProjectRec.*number.Field;
+        if (number.Slot != Typed && inputunits::BoxText(box) == Shown(value))
+            inputunits::KeepBase(box, inputunits::ExactBaseFromShown(value, number.Slot), number.Slot, value);
+        else
+            inputunits::DropKept(box);
+    }
+}
+
 void TMainForm::PrjTitleChange()
 {
     FModified = 1;
@@ -677,6 +711,7 @@ void TMainForm::OpenCmdClick()
     // file's units, so nothing is converted.
     if (UnitsDlg)
         UnitsDlg->OKBtnClick();
+    KeepFileNumbers();
     UpdateUnitLabels();
     // 11. No results; the first page.
     FResultsValid = 0;
@@ -692,6 +727,8 @@ void TMainForm::OpenCmdClick()
     setWindowTitle(Caption(FFileName)
                    + (ProjectRec.ProjectMode == 0 ? QStringLiteral(" /Rating") : QStringLiteral(" /Design")));
     FState = 6;
+    // An evaporator's inlet temperature as its loaded refrigerant and pressure give it.
+    ShowEvaporatingTemperature();
 }
 
 void TMainForm::SaveAsCmdClick()

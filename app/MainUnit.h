@@ -92,6 +92,9 @@ public:
     uint8_t FModified = 0;
     // The summary line to rewrite next.
     int32_t FSummaryLine = 0;
+    // True while a new project's defaults are written: its pressure and
+    // refrigerant are not those of the process still chosen.
+    bool FWritingDefaults = false;
 
     // ---- Lifecycle
     void FormCreate();
@@ -490,6 +493,12 @@ public:
     void TDryAirChange(QObject* sender);
     void TubeTabShow();
     void ProcessTabShow();
+    // A direct-expansion evaporator takes its refrigerant in at the saturation
+    // temperature of its inlet pressure (a blend's bubble point): its greyed
+    // inlet temperature, and summary line 6, show that temperature in the input
+    // unit, kept exact behind the text. Follows the pressure, the refrigerant
+    // and the process; nothing for any other process, nor while a file is read.
+    void ShowEvaporatingTemperature();
     // Unit captions from InUnitNames, the unit-dependent choice lists, the unit
     // row of the design result grid, then summary lines 1 to 23.
     void UpdateUnitLabels();
@@ -507,6 +516,10 @@ public:
     // The window from ProjectRec: mode, texts, numbers, process and geometry
     // choices, criteria, in a design project the check lists, remarks.
     void ProjectRecToForm();
+    // After a file is opened and its units applied: each number box that shows
+    // its number of the file keeps that number whole behind the rounded text,
+    // so that the project rates as it did when it was saved.
+    void KeepFileNumbers();
     // Shared change handler of the project texts, the fin page control and the
     // number boxes that refresh no summary line: the project has changed.
     void PrjTitleChange();

@@ -228,6 +228,9 @@ void TMainForm::ConvertInputUnits()
     TToleranceBar->setMaximum(std::max(maximum, TToleranceBar->minimum()));
     TToleranceBar->setValue(static_cast<int>(std::trunc(TToleranceBar->value() * ratio)));
 
+    // An evaporator's inlet temperature from its pressure as now kept.
+    ShowEvaporatingTemperature();
+
     // The design result list in the new output units.
     FillDesignResults();
 }

@@ -265,6 +265,11 @@ void TNewPrjDlg::OKBtnClick()
     f->PrjDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // 3. The defaults, in the input units in force. Setting a box's text runs
     // its change handler.
+    struct TDefaultsBeingWritten {
+        TMainForm* Form;
+        ~TDefaultsBeingWritten() { Form->FWritingDefaults = false; }
+    } writing{f};
+    f->FWritingDefaults = true;
     for (const TDefault& d : Defaults) {
         const QString text = DefaultText(d);
         QWidget* box = d.Num ? static_cast<QWidget*>(f->*d.Num) : f->*d.List;
@@ -307,6 +312,9 @@ void TNewPrjDlg::OKBtnClick()
     // 12. The window takes input again, idle.
     f->setEnabled(true);
     f->FState = 6;
+    f->FWritingDefaults = false;
+    // An evaporator's inlet temperature, should the defaults ever make one.
+    f->ShowEvaporatingTemperature();
     // 13. The whole summary.
     for (int line = 0; line <= 23; ++line) {
         f->FSummaryLine = line;

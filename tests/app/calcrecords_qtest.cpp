@@ -2,6 +2,7 @@
 // its unit conversion and the choices that decide which control is read.
 #include "rating_inputs.h"
 
+#include "prop.h"
 #include "psycalc.h"
 
 #include <QTest>
@@ -125,9 +126,12 @@ private slots:
         QTest::addColumn<double>("massFlow");
         QTest::addColumn<double>("pressure");
         // TWater 7, TSteam 110, TRefrigerant 3; flows 1.5, 0.25, 0.08; PSteam 200000,
-        // PRefrigerant 900000; refrigerant R-410a.
+        // PRefrigerant 900000; refrigerant R-410a. An evaporator's inlet
+        // temperature is the bubble point of its pressure, whatever was typed.
+        TFluidRec r410a{};
+        r410a.FluidIndex = 7;
         QTest::newRow("chilled water") << 0 << 0 << 1 << 7.0 << 1.5 << Untouched;
-        QTest::newRow("DX evaporator") << 0 << 1 << 7 << 3.0 << 0.08 << 900000.0;
+        QTest::newRow("DX evaporator") << 0 << 1 << 7 << RefTbubble(r410a, 900000) << 0.08 << 900000.0;
         QTest::newRow("hot water") << 1 << 0 << 1 << 7.0 << 1.5 << Untouched;
         QTest::newRow("steam") << 1 << 1 << 3 << 110.0 << 0.25 << 200000.0;
         QTest::newRow("condenser") << 1 << 2 << 7 << 3.0 << 0.08 << 900000.0;

@@ -3,6 +3,7 @@
 // counts), the key filter of the editable number lists, the focus rules that keep
 // message boxes from chasing each other, and the checks the run command makes
 // before it rates.
+#include "design_inputs.h"
 #include "rating_inputs.h"
 #include "window_fixture.h"
 
@@ -751,6 +752,22 @@ private slots:
             << "E: [Error 411] Flow rate can not be zero: \"Flow rate\" (Process Data, Tube Side, Refrigerant) "
                "is 0 Kg/s."
             << "RefrigerantFlowRate" << "RefrigerantFlowRate=0";
+        // No air: refused like a tube side without flow, in any process; a
+        // small air flow is rated (and its face velocity warned of).
+        QTest::newRow("no air flow")
+            << "cw" << "TWater=7;AirFlowRate=0"
+            << "E: [Error 511] Flow rate can not be zero: \"Air flow rate\" (Process Data, Air Side) is 0 cu m/hr."
+            << "AirFlowRate" << "AirFlowRate=0";
+        QTest::newRow("no air flow through an evaporator")
+            << "dx" << "TDryAir=27;TWetAir=19;PRefrigerant=900000;AirFlowRate=0"
+            << "E: [Error 511] Flow rate can not be zero: \"Air flow rate\" (Process Data, Air Side) is 0 cu m/hr."
+            << "AirFlowRate" << "AirFlowRate=0";
+        QTest::newRow("the air side before the tube side")
+            << "cw" << "TWater=7;AirFlowRate=0;WaterFlowRate=0"
+            << "E: [Error 511] Flow rate can not be zero: \"Air flow rate\" (Process Data, Air Side) is 0 cu m/hr."
+            << "AirFlowRate" << "WaterFlowRate=0";
+        QTest::newRow("a small air flow is rated") << "cw" << "TWater=7;AirFlowRate=1" << "" << ""
+                                                   << "AirFlowRate=1";
         QTest::newRow("a wall past half the diameter")
             << "cw" << "TWater=7;TubeThk=7"
             << "E: [Error 412] The tube wall is too thick for the tube diameter: \"Wall thickness\" (Tube Data, "
@@ -824,7 +841,7 @@ private slots:
                "Please check the air temperature and the steam pressure."
             << "TDryAir" << "TDryAir=90";
         QTest::newRow("inlet temperature of an evaporator is not looked at")
-            << "dx" << "TRefrigerant=10;InletQuality=20;PRefrigerant=900000" << "" << ""
+            << "dx" << "PRefrigerant=900000;InletQuality=20;TRefrigerant=10" << "" << ""
             << "TRefrigerant=10";
     }
 
@@ -860,6 +877,28 @@ private slots:
         }
         const QStringList pair = shown.split('=');
         QCOMPARE(TextOf(Field(pair.at(0))), pair.at(1));
+    }
+
+    // A design run with no air is refused before its search starts: nothing
+    // to design, the window stays enabled and idle.
+    void designRunWithoutAirIsRefused()
+    {
+        Window->NewProject(1);
+        TypeDefaultProject(*Form);
+        ProjectRec.ProjectMode = 1;
+        for (TCheckListBox* list : {Form->FinTypeList, Form->FinPerList, Form->CircutingList, Form->RowNoList})
+            list->SetChecked(1, true);
+        Messages.clear();
+        Type(Form->AirFlowRate, "0");
+        Form->RunCmd->trigger();
+        if (!Form->isEnabled())
+            design::WaitForSearchEnd();
+        QCOMPARE(Messages, QStringList{"E: [Error 511] Flow rate can not be zero: \"Air flow rate\" (Process "
+                                       "Data, Air Side) is 0 cu m/hr."});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->AirFlowRate));
+        QCOMPARE(Form->FState, uint8_t(6));
+        QVERIFY(Form->isEnabled());
+        QVERIFY(!Form->ListBtn->isEnabled());
     }
 
     // A design run checks the design page's fields and the criteria.

@@ -6,11 +6,15 @@
 #include "project_window.h"
 #include "refusing_folder.h"
 
+#include "InputUnits.h"
 #include "SafeFile.h"
+#include "coilrate.h"
+#include "prop.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <csignal>
 #include <limits>
@@ -120,12 +124,13 @@ private slots:
     // ---- Opening and saving ---------------------------------------------------------------
     // A design project opened and saved under a new name gives back the file
     // byte for byte: every number, text, choice, tick, unit selection and
-    // reserved byte, and the unused bytes of texts and check lists.
+    // reserved byte, and the unused bytes of texts and check lists; only the
+    // evaporator's inlet temperature follows its pressure.
     void savedAgainGivesBackEveryByte()
     {
         TWindow w;
         w.NewProject(0);
-        const QByteArray original = Bytes(EncodeProjectFile(SampleFile()));
+        QByteArray original = Bytes(EncodeProjectFile(SampleFile()));
         // Bytes after the first 1205 are not read.
         WriteBytes(w.Path("sample.CDB"), original + QByteArray(95, '\x5C'));
         w.Form->FModified = 0;
@@ -182,7 +187,26 @@ private slots:
         QCOMPARE(Requests.size(), 2);
         QCOMPARE(Requests[1].Save, true);
         QCOMPARE(Requests[1].Title, QString("Save Project"));
-        QCOMPARE(ReadBytes(w.Path("copy.CDB")), original);
+        // But for one number: the project is a DX evaporator, whose inlet
+        // temperature is the bubble point of its inlet pressure (180 psi of
+        // R-410a), not the 40 degF of the file. It is shown, and saved exactly,
+        // in degrees Fahrenheit.
+        const QByteArray copy = ReadBytes(w.Path("copy.CDB"));
+        TFluidRec r410a{};
+        r410a.FluidIndex = 7;
+        const double bubble =
+            RefTbubble(r410a, static_cast<double>(180.0L * static_cast<long double>(InFactors[ufPressure])));
+        double saved = 0;
+        std::memcpy(&saved, copy.constData() + 476, sizeof saved);
+        QVERIFY(static_cast<double>(saved * static_cast<long double>(InFactors[ufTemperature])
+                                    + InFactors[ufTempOffset])
+                == bubble);
+        QCOMPARE(f.TRefrigerant->text(),
+                 QString::fromStdString(FormatValue(static_cast<double>(
+                     (bubble - static_cast<long double>(InFactors[ufTempOffset])) / InFactors[ufTemperature]))));
+        QVERIFY(f.TRefrigerant->text() != "40");
+        original.replace(476, 8, copy.mid(476, 8));
+        QCOMPARE(copy, original);
         QCOMPARE(f.windowTitle(), QString("Zorvane/ copy.CDB"));
         QCOMPARE(f.FFileName, w.Path("copy.CDB"));
         QCOMPARE(f.FModified, uint8_t(0));
@@ -238,6 +262,128 @@ private slots:
         for (int i = 0; i < f.FinPerList->count(); ++i)
             QVERIFY(!f.FinPerList->Checked(i));
         QCOMPARE(f.FinPageControl->ActivePageIndex(), 3);
+    }
+
+    // ---- What a save keeps ---------------------------------------------------------------------
+    // Save writes the values the rating takes, the exact ones behind texts the
+    // program wrote (defaults, units rewrites) or rounded for the display; the
+    // project saved and opened again rates bit for bit as before, in SI and in
+    // English units, and saves the same bytes again.
+    void savedAndOpenedRatesAsBefore_data()
+    {
+        QTest::addColumn<QString>("units");   // "SI", "English", "English, SI": switched in turn
+        QTest::addColumn<QString>("process"); // "condenser" (the new project's), "evaporator"
+        QTest::addColumn<QString>("typed");   // "name=text;..." typed after the switches
+        QTest::newRow("SI, untouched") << "SI" << "condenser" << "";
+        QTest::newRow("English, untouched") << "English" << "condenser" << "";
+        QTest::newRow("English and back, untouched") << "English, SI" << "condenser" << "";
+        QTest::newRow("SI, typed finer than shown")
+            << "SI" << "condenser"
+            << "AirFlowRate=3123.4567;LCoil=1.2345678;TubePt=25.412345;PRefrigerant=1100000.25;TRefrigerant=31.23456";
+        QTest::newRow("English, typed finer than shown")
+            << "English" << "condenser" << "TDryAir=77.123456;AirFlowRate=1765.4321;HWavyHeight=0.0393701";
+        QTest::newRow("English, evaporator with microfins")
+            << "English" << "evaporator"
+            << "PRefrigerant=143.60123;InletQuality=12.345678;MicrofinTwistAngle=18.123456;MicrofinAngle=40.5";
+        QTest::newRow("SI, evaporator with microfins")
+            << "SI" << "evaporator"
+            << "PRefrigerant=990000;InletQuality=12.345678;MicrofinTwistAngle=18.123456;MicrofinHeight=0.2012345";
+    }
+
+    void savedAndOpenedRatesAsBefore()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, process);
+        QFETCH(QString, typed);
+        TWindow w;
+        w.NewProjectInSI();
+        TMainForm& f = *w.Form;
+        for (const QString& to : units.split(", ")) {
+            QTimer::singleShot(0, [to] {
+                if (to == "SI")
+                    UnitsDlg->SIBtnClick();
+                else
+                    UnitsDlg->EnglishBtnClick();
+                UnitsDlg->OKBtn->click();
+            });
+            f.UnitsCmdClick();
+        }
+        if (process == "evaporator") {
+            f.AirSideProcess->SetItemIndex(0);
+            SetComboIndex(f.Refrigerant, 3);
+            SetComboIndex(f.TubeInsideTech, 1);
+        }
+        for (const QString& one : typed.split(';', Qt::SkipEmptyParts)) {
+            const QStringList pair = one.split('=');
+            TMainForm::SetNumberText(f.findChild<QWidget*>(pair.at(0)), pair.at(1));
+        }
+        auto rated = [&f] {
+            auto bytes = [](const auto& record) {
+                return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+            };
+            ClearCalcRecords();
+            f.FormToCalcRecords();
+            ErrorCode = NoError;
+            AirRec.Tolerance = 0.001;
+            AirRec.DesignRun = 0;
+            RateCoil();
+            return bytes(FluidRec) + bytes(AirRec) + bytes(CoilRec);
+        };
+        const QByteArray before = rated();
+        QVERIFY(CaseIsReal);
+
+        SaveAs(w, w.Path("saved.CDB"));
+        QVERIFY2(Messages.isEmpty(), qPrintable(Messages.join('\n')));
+        const QByteArray saved = ReadBytes(w.Path("saved.CDB"));
+        // The herringbone wave length of the new project, 5 mm, stored as the
+        // number of the input unit that gives back 5 mm (not 0.1969 in).
+        double waveLength = 0;
+        std::memcpy(&waveLength, saved.constData() + 548, sizeof waveLength);
+        QVERIFY2(static_cast<double>(waveLength * static_cast<long double>(InFactors[ufFinDim])) == 5.0,
+                 qPrintable(QString::number(waveLength, 'g', 17)));
+        QVERIFY(waveLength != 0.1969);
+
+        f.PrjTitle->setText("changed, not saved");
+        Answer = QMessageBox::No;
+        Open(w, w.Path("saved.CDB"));
+        QCOMPARE(Messages, QStringList{"Save changes ?"});
+        QCOMPARE(f.HWavyLength->text(), units.endsWith("English") ? QString("0.1969") : QString("5"));
+        QVERIFY(rated() == before);
+        SaveAs(w, w.Path("again.CDB"));
+        QCOMPARE(ReadBytes(w.Path("again.CDB")), saved);
+    }
+
+    // The numbers a file holds for kept values, over many values of every
+    // quantity in both unit systems: a short base value (a default, a number
+    // typed in other units) comes back exactly, and so does the base value of
+    // every short number (a number typed in the file's own units).
+    void fileNumbersGiveBackTheirValues()
+    {
+        using namespace inputunits;
+        TWindow w;
+        const int quantities[] = {TemperatureSlot, ufPressure, ufMassFlow, ufVolumeFlow, ufAltitude, ufLength,
+                             ufNozzle,        ufTubePitch, ufTubeDia, ufFinDim,     ufFinPer,   ufTubeThk};
+        for (bool english : {false, true}) {
+            english ? UnitsDlg->EnglishBtnClick() : UnitsDlg->SIBtnClick();
+            UnitsDlg->OKBtnClick();
+            int stoodIn = 0;
+            for (int slot : quantities)
+                for (int i = 1; i <= 2000; ++i)
+                    for (double scale : {1e-4, 1e-2, 1.0, 1e3}) {
+                        const double value = QString::number(i * scale, 'g', 15).toDouble();
+                        const double shown = ExactShownFromBase(value, slot);
+                        if (ExactBaseFromShown(shown, slot) != value)
+                            QFAIL(qPrintable(QString("base %1 in slot %2 came back as %3")
+                                                 .arg(value, 0, 'g', 17)
+                                                 .arg(slot)
+                                                 .arg(ExactBaseFromShown(shown, slot), 0, 'g', 17)));
+                        stoodIn += IsShortNumber(shown) ? 0 : 1;
+                        if (ExactBaseFromShown(value, slot) != BaseFromShown(value, slot))
+                            QFAIL(qPrintable(QString("typed %1 in slot %2").arg(value, 0, 'g', 17).arg(slot)));
+                    }
+            // SI: every base value is its own number; English needs stand-ins.
+            QCOMPARE(stoodIn == 0, !english);
+        }
     }
 
     // ---- Refused files -------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "NumEdit.h"
 #include "UnitsUnit.h"
 #include "window_fixture.h"
+#include "prop.h"
 #include "records.h"
 #include "widgets/controls.h"
 #include "widgets/conventions.h"
@@ -168,6 +169,99 @@ private slots:
         }
         QCOMPARE(Line(3), fluid);
         QCOMPARE(Line(6), inlet);
+    }
+
+    // A DX evaporator takes its refrigerant in at the saturation temperature of
+    // its inlet pressure (a blend's bubble point). Its greyed inlet temperature
+    // and summary line 6 show that temperature, in the input unit, whichever
+    // changed last: the pressure, the refrigerant (picked by the user or set by
+    // the program) or the process; the value behind the text is the one the
+    // rating takes. A condenser's inlet temperature is the user's own.
+    void evaporatorInletFollowsItsPressure_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("last"); // what changes last
+        QTest::addColumn<int>("refrigerant");
+        QTest::addColumn<QString>("pressure"); // typed, in the input unit
+        QTest::newRow("R-410a, pressure typed") << false << "pressure" << 3 << "990000";
+        QTest::newRow("R-407c, pressure typed") << false << "pressure" << 1 << "520000";
+        QTest::newRow("R-22, refrigerant picked") << false << "pick" << 0 << "600000";
+        QTest::newRow("R-134a, refrigerant set") << false << "set" << 2 << "350000";
+        QTest::newRow("R-410a, condenser turned evaporator") << false << "process" << 3 << "990000";
+        QTest::newRow("R-410a in psi and degF") << true << "pressure" << 3 << "143.6";
+        QTest::newRow("R-22 in psi, condenser turned evaporator") << true << "process" << 0 << "87";
+    }
+
+    void evaporatorInletFollowsItsPressure()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, last);
+        QFETCH(int, refrigerant);
+        QFETCH(QString, pressure);
+        ApplyUnits(english);
+        NewProject(0); // a condenser
+        auto toEvaporator = [this] {
+            Form->AirSideProcess->SetItemIndex(0); // cooling: "DX Evaporator"
+            QCOMPARE(Form->TubeSideProcess->ItemIndex(), 1);
+        };
+        auto pick = [this](int index) {
+            Form->Refrigerant->setCurrentIndex(index);
+            emit Form->Refrigerant->activated(index);
+        };
+        if (last == "process") {
+            const QString own = Form->TRefrigerant->text(); // a condenser's own
+            pick(refrigerant);
+            Form->PRefrigerant->setText(pressure);
+            QCOMPARE(Form->TRefrigerant->text(), own);
+            toEvaporator();
+        } else {
+            toEvaporator();
+            if (last == "pressure") {
+                pick(refrigerant);
+                Form->PRefrigerant->setText(pressure);
+            } else {
+                Form->PRefrigerant->setText(pressure);
+                if (last == "pick")
+                    pick(refrigerant);
+                else
+                    SetComboIndex(Form->Refrigerant, refrigerant);
+            }
+        }
+
+        TFluidRec fluid{};
+        fluid.FluidIndex = refrigerant + 4;
+        const bool blend = refrigerant == 1 || refrigerant == 3;
+        const double pa = pressure.toDouble() * InFactors[ufPressure];
+        const double evaporating = blend ? RefTbubble(fluid, pa) : RefTsat(fluid, pa);
+        const QString shown = QString::fromStdString(FormatValue(
+            static_cast<double>((static_cast<long double>(evaporating) - InFactors[ufTempOffset])
+                                / InFactors[ufTemperature])));
+        QCOMPARE(Form->TRefrigerant->text(), shown);
+        QCOMPARE(Line(6), Form->Refrigerant->currentText() + " inlet: " + shown
+                              + QString::fromUtf8(english ? " °F" : " °C"));
+        Form->FormToCalcRecords();
+        QVERIFY2(FluidRec.InletTemp == evaporating,
+                 qPrintable(QString::number(FluidRec.InletTemp, 'g', 17) + " for " + QString::number(evaporating, 'g', 17)));
+    }
+
+    // The case: R-410a at 990,000 Pa evaporates from 6.917 degC; a
+    // condenser's typed inlet temperature does not follow its pressure.
+    void evaporatorShowsTheBubblePoint()
+    {
+        ApplyUnits(false);
+        NewProject(0);
+        Form->PRefrigerant->setText("990000");
+        QCOMPARE(Form->TRefrigerant->text(), QString("30"));
+        Form->AirSideProcess->SetItemIndex(0);
+        SetComboIndex(Form->Refrigerant, 3);
+        QCOMPARE(Form->TRefrigerant->text(), QString("6.917"));
+        QCOMPARE(Line(6), QString::fromUtf8("R-410a inlet: 6.917 °C"));
+        // Back to heating: the condenser takes its inlet temperature as typed.
+        Form->AirSideProcess->SetItemIndex(1);
+        Form->TubeSideProcess->SetItemIndex(2);
+        Form->TRefrigerant->setText("45");
+        Form->PRefrigerant->setText("2000000");
+        QCOMPARE(Form->TRefrigerant->text(), QString("45"));
     }
 
     // Selector 0 writes line 1; the fixed lines and selectors beyond the summary
