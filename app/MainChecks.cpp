@@ -658,15 +658,20 @@ bool AirWarmerThanEvaporating(TMainForm& form)
     const TReading pressure = ReadIn(form, form.PRefrigerant, ufPressure);
     const double evaporating =
         blend ? RefTbubble(refrigerant, pressure.Base) : RefTsat(refrigerant, pressure.Base);
+    // "[Error N] <what>: <air field> of X is not warmer than <against> at its inlet
+    // pressure of P, T<then>. Please check ..."
     const QString unit = InUnitName(ufTemperature);
-    if (!(air.Base > evaporating))
+    const auto refuse = [&](const QString& head, const QString& against, double t, const QString& then) {
         return Refuse(form, form.TDryAir,
-                      QStringLiteral("[Error 414] The evaporator can not cool its air: ")
-                          + form.FieldTitle(form.TDryAir) + QStringLiteral(" of ") + Num(air.Shown) + unit
-                          + QStringLiteral(" is not warmer than the refrigerant evaporates at its inlet pressure of ")
+                      head + form.FieldTitle(form.TDryAir) + QStringLiteral(" of ") + Num(air.Shown) + unit
+                          + QStringLiteral(" is not warmer than ") + against + QStringLiteral(" at its inlet pressure of ")
                           + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
-                          + Num(FromCelsius(evaporating)) + unit
-                          + QStringLiteral(". Please check the air temperature and the refrigerant pressure."));
+                          + Num(FromCelsius(t)) + unit + then
+                          + QStringLiteral(" Please check the air temperature and the refrigerant pressure."));
+    };
+    if (!(air.Base > evaporating))
+        return refuse(QStringLiteral("[Error 414] The evaporator can not cool its air: "),
+                      QStringLiteral("the refrigerant evaporates"), evaporating, QStringLiteral("."));
     // A blend evaporates over its glide, up to its dew point: air that enters
     // inside the glide leaves part of the refrigerant liquid whatever its flow.
     if (!blend)
@@ -674,14 +679,9 @@ bool AirWarmerThanEvaporating(TMainForm& form)
     const double dew = RefTdew(refrigerant, pressure.Base);
     if (air.Base > dew)
         return true;
-    return Refuse(form, form.TDryAir,
-                  QStringLiteral("[Error 417] The evaporator can not evaporate its refrigerant: ")
-                      + form.FieldTitle(form.TDryAir) + QStringLiteral(" of ") + Num(air.Shown) + unit
-                      + QStringLiteral(" is not warmer than the dew point of the refrigerant at its inlet pressure of ")
-                      + Num(pressure.Shown) + ' ' + InUnitName(ufPressure) + QStringLiteral(", ")
-                      + Num(FromCelsius(dew)) + unit
-                      + QStringLiteral(", so part of the refrigerant would leave the coil liquid whatever its flow. "
-                                       "Please check the air temperature and the refrigerant pressure."));
+    return refuse(QStringLiteral("[Error 417] The evaporator can not evaporate its refrigerant: "),
+                  QStringLiteral("the dew point of the refrigerant"), dew,
+                  QStringLiteral(", so part of the refrigerant would leave the coil liquid whatever its flow."));
 }
 
 // A condenser or steam coil heats its air only when the air enters cooler than
