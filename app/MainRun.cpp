@@ -188,14 +188,27 @@ QString PropertyRangeMessage(const EPropertyRange& e)
          + QStringLiteral(") lies outside the range of its property data (") + range + QLatin1Char(')') + advice;
 }
 
+// Error 604: a rating that raised a floating-point fault.
+QString FaultText()
+{
+    return QStringLiteral("[Error 604] An error occured, Please check your data and try again.");
+}
+
+// Error 605: a circuiting that gives no whole tubes per circuit. Its two lines
+// are joined by `between` (a line break in the message box, a blank in a note).
+QString NotRealText(const QString& between)
+{
+    return QStringLiteral("[Error 605] Your selected case is not real one. Please check these parameters:") + between
+         + QStringLiteral("No. of rows, Tube in Face and Circuting.");
+}
+
 } // namespace
 
 QStringList RatingMessages(int result, double typedInletTemp)
 {
     // The two lines of error 605's message box as one note.
     if (!CaseIsReal)
-        return {QStringLiteral("[Error 605] Your selected case is not real one. Please check these parameters: "
-                               "No. of rows, Tube in Face and Circuting.")};
+        return {NotRealText(QStringLiteral(" "))};
     QStringList texts;
     for (const TRunWarning& warning : RatingWarnings(result, typedInletTemp))
         texts << warning.Text;
@@ -206,7 +219,7 @@ QString RatingFaultMessage(const ECalcFault& fault)
 {
     if (const auto* range = dynamic_cast<const EPropertyRange*>(&fault))
         return PropertyRangeMessage(*range);
-    return QStringLiteral("[Error 604] An error occured, Please check your data and try again.");
+    return FaultText();
 }
 
 // A rating run that ends without its results: the records now hold a case that
@@ -266,16 +279,13 @@ void TMainForm::RunCmdClick()
         FState = 6;
         return;
     } catch (...) {
-        MessageDlg(QStringLiteral("[Error 604] An error occured, Please check your data and try again."),
-                   TMsgDlgType::Error);
+        MessageDlg(FaultText(), TMsgDlgType::Error);
         WithdrawResults();
         FState = 6;
         return;
     }
     if (!CaseIsReal) {
-        MessageDlg(QStringLiteral("[Error 605] Your selected case is not real one. Please check these "
-                                  "parameters:\nNo. of rows, Tube in Face and Circuting."),
-                   TMsgDlgType::Error);
+        MessageDlg(NotRealText(QStringLiteral("\n")), TMsgDlgType::Error);
         WithdrawResults();
         FState = 6;
         return;

@@ -146,6 +146,14 @@ class ReportTest : public QObject {
         SetComboIndex(Form->Circuting, 5);
     }
 
+    // A hot-water heating coil: water entering at 80 degC, flow kg/s as typed.
+    void TypeHotWaterCoil(const char* flow)
+    {
+        SetProcess(*Form, 1, 0);
+        Type(Form->TWater, "80");
+        Type(Form->WaterFlowRate, flow);
+    }
+
     // A rating through the window, then its preview: the report is filled.
     void RateAndPreview()
     {
@@ -300,9 +308,7 @@ private slots:
     // velocity in m/s, the whole tube length in zone row 1.
     void hotWaterHeatingCoil()
     {
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "0.5");
+        TypeHotWaterCoil("0.5");
         RateAndPreview();
         const TAirRec& a = AirRec;
         const TFluidRec& f = FluidRec;
@@ -502,9 +508,7 @@ private slots:
         QFETCH(QString, circuits);
         QFETCH(double, perCircuit);
         QFETCH(QString, name);
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "2");
+        TypeHotWaterCoil("2");
         SetComboIndex(Form->Circuting, choice);
         Form->TubeInFace->setText(tubesInFace);
         Form->UserCircuting->setText(circuits);
@@ -553,9 +557,7 @@ private slots:
         QFETCH(double, notesY);
         // A hot-water coil rates with every fin type (the default condenser is
         // overfed with plain fins and shows no results).
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "2");
+        TypeHotWaterCoil("2");
         SetComboIndex(Form->FinType, finType);
         RateAndPreview();
         QStringList shown;
@@ -660,9 +662,7 @@ private slots:
         QCOMPARE(QRNotes.Lines(), messages + live);
         QCOMPARE(L("QRRefTin"), QString("42.971  °C"));
 
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "0.5");
+        TypeHotWaterCoil("0.5");
         Opened.clear();
         Run();
         QVERIFY2(Opened.isEmpty(), qPrintable(RunLines.join('|')));
@@ -706,9 +706,7 @@ private slots:
         // A report form as the program starts with it: never filled.
         Window->Report = std::make_unique<TPreviewForm>();
         PreviewForm = Window->Report.get();
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "0.5");
+        TypeHotWaterCoil("0.5");
         Run();
         QCOMPARE(Form->FResultsValid, uint8_t(1));
         const QString load = With(AirRec.TotalLoad / 1000, "Kw");
@@ -730,9 +728,7 @@ private slots:
         Type(Form->TWater, "7");
         RateAndPreview();
         QCOMPARE(L("QRLoadLabel"), QString("Total Cooling Load"));
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "0.5");
+        TypeHotWaterCoil("0.5");
         Run();
         QCOMPARE(Form->FResultsValid, uint8_t(1));
         const QString load = With(AirRec.TotalLoad / 1000, "Kw");
@@ -747,9 +743,7 @@ private slots:
     // not the coil of an earlier rating.
     void printWithoutResultsPrintsTheLayout()
     {
-        SetProcess(*Form, 1, 0);
-        Type(Form->TWater, "80");
-        Type(Form->WaterFlowRate, "0.5");
+        TypeHotWaterCoil("0.5");
         RateAndPreview();
         const QString load = L("QRCooling");
         // The default condenser is overfed with plain fins: no results.
@@ -933,9 +927,7 @@ private slots:
         QFETCH(bool, runMessage);
         if (!runMessage) {
             // A hot-water coil: its run says nothing.
-            SetProcess(*Form, 1, 0);
-            Type(Form->TWater, "80");
-            Type(Form->WaterFlowRate, "0.5");
+            TypeHotWaterCoil("0.5");
         }
         RateAndPreview();
         QCOMPARE(RunLines.isEmpty(), !runMessage);
