@@ -553,8 +553,8 @@ int RateCoil()
     // 22. Two-phase end state.
     if (fluid.TwoPhase == 1) {
         if (fluid.Direction == -1) {
-            if (fluid.OutletQuality < 1)
-                fluid.OutletTemp = fluid.SatTemp;
+            // The final evaluation left the refrigerant at the temperature of its
+            // leaving state: superheated from its dew point, or at its quality on the glide.
             fluid.SatTemp = (fluid.SatTemp + fluid.InletTemp) / 2;
         } else {
             if (fluid.InletTemp < fluid.DewTemp)

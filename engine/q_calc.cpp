@@ -435,15 +435,31 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
     return eps;
 }
 
+TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid)
+{
+    if (IsBlend(fluid)) {
+        const double p = fluid.InletPressure - fluid.TwoPhaseDP;
+        const double bubble = RefTbubble(fluid, p);
+        const double dew = RefTdew(fluid, p);
+        return {bubble, dew, RefHfg(fluid, (bubble + dew) / 2)};
+    }
+    const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
+    return {tm, tm, RefHfg(fluid, tm)};
+}
+
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
 {
     const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
-    const double Ts = (Tm + fluid.SuperheatTemp) / 2;
+    // The vapour leaves the two-phase zone at its dew point (a pure refrigerant's
+    // at Tm) and is superheated from there.
+    const TEvaporatingGlide glide = EvaporatingGlide(fluid);
+    const double dew = glide.Dew;
+    const double Ts = (dew + fluid.SuperheatTemp) / 2; // mean temperature of the superheated vapour
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
-    const double hfg = RefHfg(fluid, Tm);
-    // The vapour's heat from Tm (where it is taken to leave the two-phase zone) to
-    // t, J/kg: the enthalpy change of the superheated vapour at the pressure of Tm.
-    const auto vapourHeat = [&fluid, Tm](double t) { return 1000 * RefSuperheatDh(fluid, Tm, t - Tm); };
+    const double hfg = glide.LatentHeat;
+    // The vapour's heat from its dew point to t, J/kg: the enthalpy change of the
+    // superheated vapour at the dew pressure.
+    const auto vapourHeat = [&fluid, dew](double t) { return 1000 * RefSuperheatDh(fluid, dew, t - dew); };
 
     // 1. Mean refrigerant temperature along the circuit. The log mean below takes
     // the leaving air at least 0.1 K above it; the leaving air itself is not moved
@@ -461,50 +477,59 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     const double Qe = hfg * fluid.MassFlow * (1 - fluid.InletQuality) * 1000;
     const double Qs = air.TotalLoad - Qe;
 
-    // 4. Leaving vapour, relaxed during the iteration; the final evaluation takes
-    // the vapour temperature that carries the load brought in.
+    // 4. The state the load brought in leaves the refrigerant in: vapour
+    // superheated from its dew point by the superheat duty, or, evaporated only
+    // in part, at the temperature of its quality on the glide (a blend's rises
+    // from its bubble towards its dew point; a pure refrigerant's stays at Tm).
+    // The iteration relaxes the leaving temperature; the final evaluation takes
+    // the state that carries the load brought in.
     const bool finalPass = air.FinalPass == 1;
-    const double target = Qs > 0 ? Tm + RefSuperheatFor(fluid, Tm, Qs / fluid.MassFlow / 1000) : Tm;
+    const double quality = Qs > 0 ? 1.0 : fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
+    const double target = Qs > 0 ? dew + RefSuperheatFor(fluid, dew, Qs / fluid.MassFlow / 1000)
+                                 : glide.TempAt(quality);
+    fluid.OutletQuality = quality;
     if (Qs > 0) {
+        // The vapour leaves at the superheat temperature, itself relaxed; a second
+        // relaxation of the leaving temperature (with the pull-back below) set the
+        // iteration cycling.
         fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
+        fluid.OutletTemp = fluid.SuperheatTemp;
     } else {
-        fluid.SuperheatTemp = Tm;
-    }
-    // The vapour leaves at the superheat temperature, itself relaxed; a second
-    // relaxation of the leaving temperature (with the pull-back below) set the
-    // iteration cycling.
-    fluid.OutletTemp = Qs > 0 ? fluid.SuperheatTemp : (fluid.OutletTemp + fluid.SuperheatTemp) / 2;
-
-    // 5. Incomplete evaporation.
-    if (Qs < 0) {
-        fluid.OutletQuality = fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
-        if (fluid.OutletQuality < MinEvaporatorOutletQuality && finalPass)
-            ErrorCode = -3;
+        // 5. Incomplete evaporation: no superheated vapour.
         fluid.SuperheatTemp = fluid.SatTemp;
-        fluid.OutletTemp = (fluid.SuperheatTemp + fluid.OutletTemp) / 2;
+        fluid.OutletTemp = finalPass ? target : (fluid.OutletTemp + target) / 2;
         if (fluid.OutletTemp > Tm && !IsBlend(fluid))
             fluid.OutletTemp = Tm;
-    } else {
-        fluid.OutletQuality = 1;
     }
 
-    // 6. Vapour superheated beyond four fifths of the way to the entering air: the
-    // refrigerant cannot take up the load brought in. The total is what it takes up
-    // (evaporation of the liquid and superheat to those four fifths), and the air
-    // gives up only that: its sensible and latent loads shrink in proportion. The
-    // test is on the vapour temperature the load asks for, not on its relaxed value,
-    // which could creep up to the entering air and leave the vapour no driving force.
-    // (Tested against the entering air itself, a vapour asking for 0.9 of the way
-    // stayed there while one asking for 1.01 fell back to 0.8: the leaving state
-    // jumped between the two at every evaluation of such a rating.)
-    const double mostSuperheat = Tm + 4 * (air.InletDryBulb - Tm) / 5;
-    if (fluid.SuperheatTemp > mostSuperheat || target > mostSuperheat) {
-        fluid.SuperheatTemp = mostSuperheat;
-        fluid.OutletTemp = fluid.SuperheatTemp;
+    // 6. Refrigerant leaving beyond four fifths of the way from Tm to the entering
+    // air: it cannot take up the load brought in. The total is what it takes up
+    // (evaporation of the liquid and superheat to those four fifths; a blend whose
+    // dew point lies beyond them evaporates up to the quality whose glide
+    // temperature they are), and the air gives up only that: its sensible and
+    // latent loads shrink in proportion. The test is on the temperature the load
+    // asks for, not on its relaxed value, which could creep up to the entering air
+    // and leave the refrigerant no driving force. (Tested against the entering air
+    // itself, a vapour asking for 0.9 of the way stayed there while one asking for
+    // 1.01 fell back to 0.8: the leaving state jumped between the two at every
+    // evaluation of such a rating.)
+    const double mostLeaving = Tm + 4 * (air.InletDryBulb - Tm) / 5;
+    if (target > mostLeaving || (Qs > 0 && fluid.SuperheatTemp > mostLeaving)) {
         const double Q0 = air.TotalLoad;
-        air.TotalLoad = fluid.MassFlow * vapourHeat(fluid.SuperheatTemp) + Qe;
-        fluid.LoadFactor = (air.TotalLoad / Q0 + 1) / 2;
-        fluid.OutletQuality = 1;
+        if (mostLeaving >= dew || !(dew > glide.Bubble)) {
+            fluid.SuperheatTemp = mostLeaving;
+            air.TotalLoad = fluid.MassFlow * vapourHeat(mostLeaving) + Qe;
+            fluid.OutletQuality = 1;
+        } else {
+            const double x = std::min(std::max((mostLeaving - glide.Bubble) / (dew - glide.Bubble),
+                                               fluid.InletQuality), 1.0);
+            fluid.SuperheatTemp = fluid.SatTemp;
+            air.TotalLoad = hfg * fluid.MassFlow * (x - fluid.InletQuality) * 1000;
+            fluid.OutletQuality = x;
+        }
+        fluid.OutletTemp = mostLeaving;
+        // A load of nothing brought in has no share to give.
+        fluid.LoadFactor = Q0 > 0 ? (air.TotalLoad / Q0 + 1) / 2 : 1.0;
     } else {
         fluid.LoadFactor = 1;
     }
@@ -517,10 +542,17 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     }
 
     // 7. Refrigerant flow errors, judged on the final evaluation (the state the
-    // rating reports), whichever pass the iteration ended in.
-    const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
-    if (air.FinalPass == 1 && (r < MinShareToEnteringAir || fluid.OutletTemp - Tm > MaxEvaporatorSuperheat))
-        ErrorCode = -4;
+    // rating reports), whichever pass the iteration ended in: too much refrigerant
+    // when it leaves short of the least quality; too little when its vapour leaves
+    // too near the entering air or too far above Tm. Refrigerant that leaves
+    // two-phase never has too little.
+    if (finalPass) {
+        if (fluid.OutletQuality < MinEvaporatorOutletQuality)
+            ErrorCode = -3;
+        const double r = (air.InletDryBulb - fluid.OutletTemp) / (air.InletDryBulb - Tm);
+        if (fluid.OutletQuality >= 1 && (r < MinShareToEnteringAir || fluid.OutletTemp - Tm > MaxEvaporatorSuperheat))
+            ErrorCode = -4;
+    }
 
     // 8. Dehumidification.
     air.LatentLoad = std::max(air.TotalLoad - air.SensibleLoad, 0.0);
@@ -553,8 +585,8 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     }
 
     // 12. Superheat and two-phase lengths of one circuit.
-    if (Tm < fluid.SuperheatTemp && Qs > 0) {
-        const double Tsat = fluid.SatTemp;
+    if (dew < fluid.SuperheatTemp && Qs > 0) {
+        const double Tsat = dew;
         const double Tsp = (Tsat + fluid.SuperheatTemp) / 2;
         const double m = coil.InsideTech == 1 ? 1.063 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
         const double muv = RefMuV(fluid, Tsp);
@@ -570,8 +602,8 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
         const double Rsh = coil.TubeOD / (hv * coil.TubeID)
                          + coil.PrimeArea / ((1 - coil.FinsPerMetre * coil.FinThk) * air.EvapAirHtc
                                              * air.FinEfficiency * coil.OutsideArea);
-        // The leaving air is taken at least 0.1 K above the saturation temperature
-        // in the log mean, without moving it.
+        // The zone runs from the dew point to the leaving vapour; the leaving air is
+        // taken at least 0.1 K above the dew point in the log mean, without moving it.
         if (fluid.SuperheatTemp > air.InletDryBulb)
             fluid.SuperheatTemp = air.InletDryBulb - 1;
         const double d1 = air.InletDryBulb - fluid.SuperheatTemp;

@@ -17,6 +17,19 @@ double FluidLMTD(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coi
 double OverallResistance(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);
 // Effectiveness of the coil for its number of tube passes.
 double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);
+// The glide of an evaporator's refrigerant: its bubble and dew temperatures, degC,
+// and its latent heat, kJ/kg. A blend's at the pressure at which the rating takes
+// the end of its two-phase zone (the inlet pressure less that zone's drop), its
+// latent heat at the middle of the glide, as the condensing side takes it; a pure
+// refrigerant's bubble and dew points are both its mean evaporating temperature.
+struct TEvaporatingGlide {
+    double Bubble;
+    double Dew;
+    double LatentHeat;
+    // Temperature of the refrigerant at quality x on the glide.
+    double TempAt(double x) const { return Bubble + x * (Dew - Bubble); }
+};
+TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid);
 // Evaporator: refrigerant duty split, leaving states, superheat and two-phase
 // lengths of one circuit, flow errors; returns the apparent air-side coefficient, W/(m2 K).
 // reportLeaving false leaves out the leaving wet bulb and relative humidity (and

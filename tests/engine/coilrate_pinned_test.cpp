@@ -31,8 +31,13 @@ const PinnedCoil Pinned[] = {
     // reference equations of state, no longer the saturated specific heat times the
     // temperature change. Before: 14899.584391244558, 11203.204016383121,
     // 15.391345219424267, 21.112643074026643, 208.03591373423851, 2593.0783295877491.
-    {"R410aEvaporator", samples::R410aEvaporator, 14863.940171681252, 11200.60765559633, 15.393966456328862,
-     21.422445127296299, 207.77305457494677, 2598.4301668705248},
+    // Then the vapour superheated from the dew point of the glide, the liquid
+    // evaporated with the latent heat of the glide's middle, and refrigerant left
+    // two-phase at the temperature of its quality on the glide. Before:
+    // 14863.940171681252, 11200.60765559633, 15.393966456328862,
+    // 21.422445127296299, 207.77305457494677, 2598.4301668705248.
+    {"R410aEvaporator", samples::R410aEvaporator, 14864.321897533515, 11200.889499268455, 15.393681858941919,
+     21.422359753109781, 207.77335944355357, 2598.4825985784901},
     // Likewise. Before: 9905.1395121574169 (both loads), 40.098353562731106,
     // 37.600399391576644, 167.20562112039332, 388.33266613936627.
     {"R22Condenser", samples::R22Condenser, 9821.9559786693026, 9821.9559786693026, 40.013566344716949,

@@ -10,6 +10,8 @@
 #include "records.h"
 #include "sample_coils.h"
 
+#include "reference_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,13 @@
 #include <vector>
 
 namespace {
+
+using reference::BlendFluid;
+using reference::BlendRow;
+using reference::BlendFluids;
+using reference::PureFluid;
+using reference::PureFluids;
+using reference::PureRow;
 
 constexpr int32_t Steam = 3, R22 = 4, R407c = 5, R134a = 6, R410a = 7;
 
@@ -30,67 +39,6 @@ TFluidRec Fluid(int32_t index)
     f.FluidIndex = index;
     return f;
 }
-
-// A saturated state of a pure fluid: temperature degC, pressure kPa, latent heat kJ/kg.
-struct PureRow {
-    double t, p, latent;
-};
-
-struct PureFluid {
-    const char* name;
-    int32_t index;
-    std::vector<PureRow> rows;
-};
-
-const std::vector<PureFluid> PureFluids = {
-    {"R-22 (Kamei, Beyerlein & Jacobsen 1995)", R22, {
-        {-30, 163.89, 226.81}, {-20, 245.31, 220.02}, {-10, 354.79, 212.79}, {0, 497.99, 205.05},
-        {10, 680.95, 196.69}, {20, 910.02, 187.60}, {30, 1191.88, 177.64}, {40, 1533.58, 166.60},
-        {50, 1942.69, 154.19}, {60, 2427.49, 139.94}, {70, 2997.40, 123.00},
-    }},
-    {"R-134a (Tillner-Roth & Baehr 1994)", R134a, {
-        {-30, 84.38, 219.53}, {-20, 132.73, 212.92}, {-10, 200.60, 205.97}, {0, 292.80, 198.60},
-        {10, 414.61, 190.74}, {20, 571.71, 182.28}, {30, 770.20, 173.10}, {40, 1016.59, 163.02},
-        {45, 1159.92, 157.58}, {50, 1317.91, 151.81}, {55, 1491.51, 145.68}, {60, 1681.78, 139.12},
-        {65, 1889.82, 132.06}, {70, 2116.83, 124.37},
-    }},
-    {"steam (IAPWS-95)", Steam, {
-        {80, 47.41, 2308.00}, {100, 101.42, 2256.40}, {120, 198.67, 2202.11}, {140, 361.54, 2144.28},
-        {160, 618.23, 2081.97}, {180, 1002.81, 2014.16}, {200, 1554.93, 1939.74}, {220, 2319.59, 1857.37},
-    }},
-};
-
-// A state of a blend: bubble temperature degC, bubble and dew pressure at it kPa, the
-// dew temperature at the bubble pressure degC, and the latent heat at the bubble
-// pressure (dew-point vapour minus bubble-point liquid) kJ/kg.
-struct BlendRow {
-    double t, pBubble, pDew, tDewAtBubble, latent;
-};
-
-struct BlendFluid {
-    const char* name;
-    int32_t index;
-    std::vector<BlendRow> rows;
-};
-
-const std::vector<BlendFluid> BlendFluids = {
-    {"R-407C (Lemmon 2003)", R407c, {
-        {-30, 187.13, 138.70, -23.25, 238.48}, {-20, 279.94, 214.71, -13.44, 230.31},
-        {-10, 404.70, 319.80, -3.65, 221.61}, {0, 567.89, 460.72, 6.13, 212.27},
-        {10, 776.41, 644.87, 15.87, 202.16}, {20, 1037.55, 880.29, 25.59, 191.09},
-        {30, 1358.99, 1175.80, 35.27, 178.82}, {40, 1748.86, 1541.19, 44.90, 165.01},
-        {50, 2215.88, 1987.62, 54.45, 149.12}, {60, 2769.45, 2528.58, 63.91, 130.22},
-    }},
-    {"R-410A (Lemmon 2003)", R410a, {
-        {-30, 270.31, 269.35, -29.91, 253.60}, {-20, 400.69, 399.30, -19.91, 243.70},
-        {-10, 574.60, 572.68, -9.90, 233.03}, {0, 800.71, 798.08, 0.10, 221.42},
-        {10, 1088.30, 1084.82, 10.11, 208.62}, {20, 1447.45, 1442.93, 20.11, 194.33},
-        {30, 1889.15, 1883.41, 30.12, 178.07}, {40, 2425.64, 2418.61, 40.12, 159.10},
-        {45, 2733.76, 2726.13, 45.12, 148.19}, {50, 3071.07, 3062.99, 50.11, 135.98},
-        {55, 3439.84, 3431.60, 55.11, 121.94}, {60, 3842.65, 3834.83, 60.09, 105.10},
-        {65, 4282.62, 4276.35, 65.07, 83.06},
-    }},
-};
 
 bool Inside(const TSatRange& r, double t) { return t >= r.Lo && t <= r.Hi; }
 

@@ -233,13 +233,16 @@ TEST(RowEffectiveness, TwoPhaseFluidTakesOneMinusExpNtu)
 // One circuit of an evaporator: 8 tubes of 1 m (6 circuits), refrigerant entering
 // at 5 degC with quality 0.2, bubble-to-mean temperature 6 degC (Tm 5.5 degC),
 // leaving vapour last at 10 degC and the refrigerant at 8 degC; air entering at
-// 26.7 degC, leaving at 15 degC. The loads are set by each test.
+// 26.7 degC, leaving at 15 degC. A blend evaporates at the pressure of its bubble
+// point at 5 degC (R-407c's dew point is then 11.1 degC, R-410a's 5.1). The loads
+// are set by each test.
 void FillEvaporator(int fluidIndex)
 {
     ClearCalcRecords();
     SetAltitude(0);
     ErrorCode = NoError;
     FluidRec.FluidIndex = fluidIndex;
+    FluidRec.InletPressure = RefPbubble(FluidRec, 5);
     FluidRec.SatTemp = 6;
     FluidRec.InletTemp = 5;
     FluidRec.SuperheatTemp = 10;
@@ -274,26 +277,24 @@ void FillEvaporator(int fluidIndex)
 
 const double CircuitLength = 8; // TubesPerCircuit x TubeLength
 
-double MeanRefrigerantTemp() { return (FluidRec.SatTemp + FluidRec.InletTemp) / 2; }
-
-// hfg(Tm) x mass flow x (1 - inlet quality), W.
+// Latent heat of the glide x mass flow x (1 - inlet quality), W.
 double EvaporationCapacity()
 {
-    return RefHfg(FluidRec, MeanRefrigerantTemp()) * FluidRec.MassFlow * (1 - FluidRec.InletQuality) * 1000;
+    return EvaporatingGlide(FluidRec).LatentHeat * FluidRec.MassFlow * (1 - FluidRec.InletQuality) * 1000;
 }
 
-// The vapour's heat from Tm to t (its enthalpy change at the pressure of Tm), W,
-// and the temperature a superheat duty of q W takes it to.
+// The vapour's heat from its dew point to t (its enthalpy change at the dew
+// pressure), W, and the temperature a superheat duty of q W takes it to.
 double VapourHeat(double t)
 {
-    const double tm = MeanRefrigerantTemp();
-    return 1000 * RefSuperheatDh(FluidRec, tm, t - tm) * FluidRec.MassFlow;
+    const double dew = EvaporatingGlide(FluidRec).Dew;
+    return 1000 * RefSuperheatDh(FluidRec, dew, t - dew) * FluidRec.MassFlow;
 }
 
 double VapourTempFor(double q)
 {
-    const double tm = MeanRefrigerantTemp();
-    return tm + RefSuperheatFor(FluidRec, tm, q / FluidRec.MassFlow / 1000);
+    const double dew = EvaporatingGlide(FluidRec).Dew;
+    return dew + RefSuperheatFor(FluidRec, dew, q / FluidRec.MassFlow / 1000);
 }
 
 // Sets the load brought in: total = evaporation capacity + superheatDuty, with the
@@ -338,20 +339,72 @@ TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantO
     }
 }
 
-TEST(WetCoilCalc, LeavingTemperatureCappedAtTmOnlyForPureRefrigerants)
+// Refrigerant left two-phase leaves at the temperature of its quality on the
+// glide: a blend's between its bubble and dew points at the evaporating pressure,
+// a pure refrigerant's at Tm. The iteration moves the leaving temperature halfway
+// there from the one brought in (8 degC); the final evaluation takes it. Before,
+// a blend left at the mean of the glide whatever its quality, up to half a glide
+// (3 K for R-407c) below the refrigerant's own temperature.
+TEST(WetCoilCalc, LeavingTwoPhaseAtTheTemperatureOfItsQuality)
 {
-    // 8 degC brought in: (8 + Tm)/2 = 6.75, then (6.75 + SatTemp 6)/2 = 6.375, above Tm = 5.5.
-    const struct {
-        int fluidIndex;
-        double expected;
-    } cases[] = {{4, 5.5}, {6, 5.5}, {5, 6.375}, {7, 6.375}};
-    for (const auto& c : cases) {
-        FillEvaporator(c.fluidIndex);
-        SetLoads(0, 0.7);
-        AirRec.TotalLoad = 0.5 * EvaporationCapacity();
-        WetCoilCalc(FluidRec, AirRec, CoilRec);
-        EXPECT_DOUBLE_EQ(FluidRec.OutletTemp, c.expected) << c.fluidIndex;
+    for (int fluidIndex : {4, 6, 5, 7}) {
+        for (int finalPass : {0, 1}) {
+            FillEvaporator(fluidIndex);
+            AirRec.FinalPass = finalPass;
+            SetLoads(0, 0.7);
+            AirRec.TotalLoad = 0.5 * EvaporationCapacity(); // quality 0.2 + 0.8 x 0.5
+            WetCoilCalc(FluidRec, AirRec, CoilRec);
+            const bool blend = fluidIndex == 5 || fluidIndex == 7;
+            const double bubble = blend ? RefTbubble(FluidRec, FluidRec.InletPressure) : 5.5;
+            const double dew = blend ? RefTdew(FluidRec, FluidRec.InletPressure) : 5.5;
+            const double own = bubble + 0.6 * (dew - bubble);
+            const double expected = finalPass ? own : blend ? (8 + own) / 2 : 5.5; // pure: never above Tm
+            EXPECT_NEAR(FluidRec.OutletQuality, 0.6, 1e-12) << fluidIndex;
+            EXPECT_NEAR(FluidRec.OutletTemp, expected, 1e-9) << fluidIndex << " final " << finalPass;
+        }
     }
+    // R-407c at 60 % quality: 8.7 degC on the glide from 5 to 11.1.
+    FillEvaporator(5);
+    AirRec.FinalPass = 1;
+    SetLoads(0, 0.7);
+    AirRec.TotalLoad = 0.5 * EvaporationCapacity();
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    EXPECT_NEAR(FluidRec.OutletTemp, 8.7, 0.1);
+}
+
+// The glide an evaporating refrigerant takes, at the inlet pressure less the
+// drop of its two-phase zone: a blend's bubble and dew points there, and its
+// latent heat at the middle of that glide against the reference (R-407C at the
+// bubble pressure of 0 degC: 212.27 kJ/kg, dew point 6.13 degC; R-410A at the
+// bubble pressure of 10 degC: 208.62 kJ/kg, dew point 10.11 degC; Lemmon 2003,
+// within the latent heat fit's 2 %); a pure refrigerant's both at Tm.
+TEST(EvaporatingGlide, BubbleAndDewAtTheEvaporatingPressureLatentHeatAtTheMiddle)
+{
+    struct Case {
+        int fluidIndex;
+        double bubble, dew, latent; // reference
+    };
+    for (const Case c : {Case{5, 0, 6.13, 212.27}, Case{7, 10, 10.11, 208.62}}) {
+        TFluidRec f{};
+        f.FluidIndex = c.fluidIndex;
+        f.TwoPhaseDP = 2000;
+        f.InletPressure = RefPbubble(f, c.bubble) + f.TwoPhaseDP;
+        const TEvaporatingGlide g = EvaporatingGlide(f);
+        EXPECT_NEAR(g.Bubble, c.bubble, 1e-6) << c.fluidIndex;
+        EXPECT_NEAR(g.Dew, c.dew, 0.3) << c.fluidIndex;
+        EXPECT_EQ(g.Dew, RefTdew(f, f.InletPressure - f.TwoPhaseDP));
+        EXPECT_NEAR(g.LatentHeat / c.latent, 1, 0.02) << c.fluidIndex;
+        EXPECT_EQ(g.LatentHeat, RefHfg(f, (g.Bubble + g.Dew) / 2));
+        EXPECT_NEAR(g.TempAt(0.25), g.Bubble + 0.25 * (g.Dew - g.Bubble), 1e-12);
+    }
+    TFluidRec f{};
+    f.FluidIndex = 4;
+    f.SatTemp = 6;
+    f.InletTemp = 5;
+    const TEvaporatingGlide g = EvaporatingGlide(f);
+    EXPECT_EQ(g.Bubble, 5.5);
+    EXPECT_EQ(g.Dew, 5.5);
+    EXPECT_EQ(g.LatentHeat, RefHfg(f, 5.5));
 }
 
 TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
@@ -380,6 +433,7 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
 TEST(WetCoilCalc, SuperheatOfTheDutyFollowsTheReference)
 {
     FillEvaporator(7);
+    FluidRec.InletPressure = RefPdew(FluidRec, -10);
     FluidRec.SatTemp = -10;
     FluidRec.InletTemp = -10;
     FluidRec.SuperheatTemp = -5;
@@ -508,39 +562,56 @@ TEST(WetCoilCalc, HumidAirLeavingBelowSaturationKeepsItsState)
 
 TEST(WetCoilCalc, TooLittleRefrigerantFlaggedLateOrOnTheFinalEvaluation)
 {
-    // R-410a evaporating incompletely (quality 0.96, so no -3): the leaving
-    // refrigerant temperature is (brought-in + Tm)/4 + SatTemp/2 with SatTemp = Tm = 5.
+    // R-410a vapour (Tm 5 degC) asking for a leaving temperature: the final
+    // evaluation leaves it there and judges it; the passes before never flag.
     struct Case {
         const char* what;
         double airIn;
-        double outletIn;
+        double leaving;
         int iteration;
         int finalPass;
         int errorCode;
     };
     const Case cases[] = {
-        // leaves at 23.75: r = 2.95 / 21.7 < 0.25
-        {"r below 0.25, pass 19", 26.7, 80, 19, 0, NoError},
-        {"r below 0.25, final evaluation", 26.7, 80, 3, 1, -4},
-        // leaves at 26.25, 21.25 K above Tm: r = 13.75 / 35
-        {"21 K above Tm, pass 20", 40, 90, 20, 0, NoError},
-        {"21 K above Tm, final evaluation", 40, 90, 3, 1, -4},
-        // leaves at 23.75, 18.75 K above Tm: r = 16.25 / 35
-        {"neither, final evaluation", 40, 80, 20, 1, NoError},
+        // r = 5.2 / 21.7 < 0.25
+        {"r below 0.25, pass 19", 26.7, 21.5, 19, 0, NoError},
+        {"r below 0.25, final evaluation", 26.7, 21.5, 3, 1, -4},
+        // 21 K above Tm: r = 14 / 35
+        {"21 K above Tm, pass 20", 40, 26, 20, 0, NoError},
+        {"21 K above Tm, final evaluation", 40, 26, 3, 1, -4},
+        // 19 K above Tm: r = 16 / 35
+        {"neither, final evaluation", 40, 24, 20, 1, NoError},
     };
     for (const auto& c : cases) {
         FillEvaporator(7);
         FluidRec.SatTemp = 5;
         AirRec.InletDryBulb = c.airIn;
-        FluidRec.OutletTemp = c.outletIn;
         FluidRec.IterationNo = c.iteration;
         AirRec.FinalPass = c.finalPass;
-        SetLoads(0, 0.7);
-        AirRec.TotalLoad = 0.95 * EvaporationCapacity();
+        SetLoads(VapourHeat(c.leaving), 0.7);
         WetCoilCalc(FluidRec, AirRec, CoilRec);
-        EXPECT_NEAR(FluidRec.OutletTemp, (c.outletIn + 5) / 4 + 2.5, 1e-12) << c.what;
+        ASSERT_EQ(FluidRec.OutletQuality, 1) << c.what;
+        if (c.finalPass == 1) {
+            EXPECT_NEAR(FluidRec.OutletTemp, c.leaving, 1e-6) << c.what;
+        }
         EXPECT_EQ(ErrorCode, c.errorCode) << c.what;
     }
+
+    // Refrigerant that leaves two-phase never has too little, however near the
+    // entering air its glide takes it: R-407c at quality 0.96 leaving 0.775 of
+    // the way from Tm to the air (r 0.225). Before, it was flagged -4.
+    FillEvaporator(5);
+    FluidRec.SatTemp = 8; // Tm 6.5
+    AirRec.FinalPass = 1;
+    SetLoads(0, 0.7);
+    AirRec.TotalLoad = 0.95 * EvaporationCapacity();
+    const double own = EvaporatingGlide(FluidRec).TempAt(0.96);
+    AirRec.InletDryBulb = 6.5 + (own - 6.5) / 0.775;
+    WetCoilCalc(FluidRec, AirRec, CoilRec);
+    EXPECT_NEAR(FluidRec.OutletQuality, 0.96, 1e-12);
+    EXPECT_NEAR(FluidRec.OutletTemp, own, 1e-9);
+    EXPECT_LT((AirRec.InletDryBulb - FluidRec.OutletTemp) / (AirRec.InletDryBulb - 6.5), 0.25);
+    EXPECT_EQ(ErrorCode, NoError);
 }
 
 TEST(WetCoilCalc, SaturatedLeavingAirReportedAt98Point5Percent)
@@ -889,10 +960,15 @@ TEST(RatingIteration, EvaporatorEntersAtSaturationAndReportsTheMeanSaturation)
         if (blend) {
             EXPECT_GT(FluidRec.SatTemp, FluidRec.InletTemp);
         }
+        // Two-phase, it leaves at the temperature of its quality on the glide at
+        // the evaporating pressure; vapour leaves superheated from its dew point.
+        const double p = c.pressure - FluidRec.TwoPhaseDP;
+        const double bubble = blend ? RefTbubble(FluidRec, p) : entering;
+        const double dew = blend ? RefTdew(FluidRec, p) : entering;
         if (FluidRec.OutletQuality < 1) {
-            EXPECT_EQ(FluidRec.OutletTemp, evaluated) << c.fluidIndex << " leaves at the evaluated saturation";
+            EXPECT_NEAR(FluidRec.OutletTemp, bubble + FluidRec.OutletQuality * (dew - bubble), 1e-9) << c.fluidIndex;
         } else {
-            EXPECT_GT(FluidRec.OutletTemp, evaluated) << c.fluidIndex;
+            EXPECT_GT(FluidRec.OutletTemp, dew) << c.fluidIndex;
         }
     }
 }

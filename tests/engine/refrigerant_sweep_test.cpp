@@ -30,19 +30,56 @@ double AirSideDuty()
     return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
 }
 
-// Evaporator, refrigerant side: the liquid it evaporated and the superheat of
-// the vapour (its enthalpy change at the pressure of the two-phase zone), from its
-// inlet state to its leaving state, W. After a rating SatTemp is the mean
-// refrigerant temperature of the two-phase zone.
+// The glide of an evaporator's refrigerant, from its reported record: a blend's
+// bubble and dew points at the pressure where the rating ends its two-phase zone
+// (the inlet pressure less that zone's drop) and its latent heat at the middle of
+// that glide; a pure refrigerant's saturation temperature at the inlet pressure
+// and its latent heat there. degC, kJ/kg.
+struct TGlide {
+    double bubble, dew, hfg;
+};
+
+TGlide ReportedGlide()
+{
+    const TFluidRec& f = FluidRec;
+    if (f.FluidIndex == 5 || f.FluidIndex == 7) {
+        const double p = f.InletPressure - f.TwoPhaseDP;
+        const double bubble = RefTbubble(f, p);
+        const double dew = RefTdew(f, p);
+        return {bubble, dew, RefHfg(f, (bubble + dew) / 2)};
+    }
+    const double t = RefTsat(f, f.InletPressure);
+    return {t, t, RefHfg(f, t)};
+}
+
+// Evaporator, refrigerant side: from its inlet state to the leaving state the
+// rating reports, W: the liquid it evaporated and, for vapour, the enthalpy
+// change of its superheat from the dew point to the leaving temperature.
 double RefrigerantSideDuty()
 {
-    const double tm = FluidRec.SatTemp;
-    double q = 1000 * RefHfg(FluidRec, tm) * FluidRec.MassFlow * (FluidRec.OutletQuality - FluidRec.InletQuality);
-    if (FluidRec.OutletQuality >= 1) {
-        const double tv = std::max(FluidRec.SuperheatTemp, tm);
-        q += 1000 * RefSuperheatDh(FluidRec, tm, tv - tm) * FluidRec.MassFlow;
-    }
+    const TGlide g = ReportedGlide();
+    const double x = FluidRec.OutletQuality;
+    double q = 1000 * g.hfg * FluidRec.MassFlow * (std::min(x, 1.0) - FluidRec.InletQuality);
+    if (x >= 1)
+        q += 1000 * RefSuperheatDh(FluidRec, g.dew, FluidRec.OutletTemp - g.dew) * FluidRec.MassFlow;
     return q;
+}
+
+// Refrigerant that leaves two-phase leaves at the temperature of its quality on
+// the glide (a pure refrigerant at its saturation temperature); vapour leaves no
+// colder than its dew point.
+bool LeavesAtItsOwnState()
+{
+    const TGlide g = ReportedGlide();
+    const double x = FluidRec.OutletQuality;
+    // A blend whose glide temperature at the inlet quality is already past four
+    // fifths of the way to the entering air (its air inside the glide) takes no
+    // load and is held there, short of the air.
+    if (AirRec.TotalLoad == 0 && x == FluidRec.InletQuality)
+        return FluidRec.OutletTemp <= g.bubble + x * (g.dew - g.bubble) && FluidRec.OutletTemp < AirRec.InletDryBulb;
+    if (x >= 1)
+        return FluidRec.OutletTemp >= g.dew - 1e-9;
+    return std::fabs(FluidRec.OutletTemp - (g.bubble + x * (g.dew - g.bubble))) <= 1e-6;
 }
 
 bool Supersaturated()
@@ -83,10 +120,13 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
             EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
             EXPECT_FALSE(Supersaturated());
+            EXPECT_TRUE(LeavesAtItsOwnState()) << FluidRec.OutletTemp;
             // The most the refrigerant can take: all its liquid, vapour to the entering air.
             const double tm = FluidRec.SatTemp;
-            const double most = FluidRec.MassFlow * 1000 * (RefHfg(FluidRec, tm) * (1 - FluidRec.InletQuality)
-                                                            + RefSuperheatDh(FluidRec, tm, AirRec.InletDryBulb - tm));
+            const TGlide g = ReportedGlide();
+            const double most = FluidRec.MassFlow * 1000
+                              * (g.hfg * (1 - FluidRec.InletQuality)
+                                 + RefSuperheatDh(FluidRec, g.dew, AirRec.InletDryBulb - g.dew));
             EXPECT_LE(total, most);
             EXPECT_GE(total, previous);
             previous = total;
@@ -216,7 +256,8 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
             const double total = AirRec.TotalLoad;
             bool miss = !(std::fabs(AirSideDuty() - total) <= 0.01 * std::fabs(total));
             if (kind == plausible::TKind::Evaporator) {
-                miss = miss || !(std::fabs(RefrigerantSideDuty() - total) <= 0.01 * std::fabs(total));
+                miss = miss || !(std::fabs(RefrigerantSideDuty() - total) <= 0.01 * std::fabs(total))
+                    || !LeavesAtItsOwnState();
                 supersaturated += Supersaturated();
             } else {
                 hot += AirRec.OutletDryBulb > std::max(FluidRec.InletTemp, FluidRec.DewTemp) + 1e-9;
@@ -259,6 +300,7 @@ struct TSweepCounts {
     int ColdFluid = 0;                // heating coils whose fluid leaves colder than the air enters
     int DropBelowAir = 0;             // condensing coils stopped by error 415
     int CondTempFalls = 0;            // condensing coils warned (110)
+    int NotItsOwnState = 0;           // evaporators leaving at a temperature not of their leaving state
     double WorstAir = 0, WorstTube = 0; // relative misses
     // Tube-side misses by the refrigerant's leaving state (vapour, two-phase,
     // liquid), of a blend, and of ratings raising no refrigerant-flow warning.
@@ -306,10 +348,17 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             ++n.Unconverged;
             continue;
         }
+        if (evaporator)
+            n.NotItsOwnState += !LeavesAtItsOwnState();
+        // Misses relative to the total; a coil that takes no load balances when
+        // neither side gives up anything.
         const double total = AirRec.TotalLoad;
-        const double air = std::fabs(AirSideDuty() - total) / std::fabs(total);
-        const double tube = std::fabs((evaporator ? RefrigerantSideDuty() : plausible::CondensingSideDuty()) - total)
-                          / std::fabs(total);
+        const auto miss = [total](double duty) {
+            const double d = std::fabs(duty - total);
+            return d == 0 ? 0.0 : d / std::fabs(total);
+        };
+        const double air = miss(AirSideDuty());
+        const double tube = miss(evaporator ? RefrigerantSideDuty() : plausible::CondensingSideDuty());
         n.AirMisses += !(air <= 0.01);
         if (!(tube <= 0.01)) {
             ++n.TubeMisses;
@@ -341,7 +390,7 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
               << " with the air leaving colder than the refrigerant (" << n.ColdAirShown << " shown), " << n.ColdFluid
               << " heating coils whose fluid leaves colder than the air enters, " << n.DropBelowAir
               << " stopped by the condensing drop, " << n.CondTempFalls << " warned of its fall in condensing "
-              << "temperature\n";
+              << "temperature, " << n.NotItsOwnState << " evaporators leaving at a temperature not of their state\n";
     SCOPED_TRACE(name);
     EXPECT_EQ(n.Faults, 0);
     EXPECT_EQ(n.AirMisses, 0);
@@ -351,6 +400,7 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
     EXPECT_EQ(n.ColdAir, 0);
     EXPECT_EQ(n.ColdAirShown, 0);
     EXPECT_EQ(n.ColdFluid, 0);
+    EXPECT_EQ(n.NotItsOwnState, 0);
     EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
 }
