@@ -97,7 +97,8 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
     // 415: the condensing coil's pressure drop takes its condensing temperature
     // down to the entering air or below it: past that point the fluid gives up no
     // heat, and the rating does not stand. Otherwise 110 tells how far the drop
-    // lowers the condensing temperature, when that is more than about 1 K.
+    // lowers the condensing temperature, when that matters against what drives
+    // the coil (see TCondenserDrop::FallMatters).
     if (FluidRec.TwoPhase == 1 && FluidRec.Direction > 0) {
         const bool known = FluidRec.FluidIndex >= 1 && FluidRec.FluidIndex < static_cast<int>(FluidNames.size());
         const QString fluid = known ? QString::fromLatin1(FluidNames[static_cast<std::size_t>(FluidRec.FluidIndex)])
@@ -115,7 +116,7 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                                  + QStringLiteral("), so the fluid can not give up its heat to the air. Please "
                                                   "reduce the flow rate or choose a circuiting with more circuits."),
                              false});
-        } else if (CondenserDrop.SatTempFall > 1) {
+        } else if (CondenserDrop.FallMatters) {
             const double fall = static_cast<double>(static_cast<long double>(CondenserDrop.SatTempFall)
                                                     / OutFactors[ufTemperature]);
             warnings.append({QStringLiteral("[WARNING 110] The pressure drop of the ") + fluid

@@ -597,6 +597,8 @@ public:
     void ConnectChecks();
 
     // ---- Warnings page and lamp (MainWarnings.cpp); CheckWarnings above.
+    // The page's one line while no range warning stands.
+    static const QString NoWarningLine;
     QLabel* NoOfWarning = nullptr;
     TMemo* Warnings = nullptr;
     QFrame* LED = nullptr;

@@ -59,6 +59,8 @@ bool Outside(const std::optional<double>& value, double lo, double hi)
 
 } // namespace
 
+const QString TMainForm::NoWarningLine = QStringLiteral("There is no warning message.");
+
 void TMainForm::BuildWarningsSheet()
 {
     auto* column = new QVBoxLayout(WarningsSheet);
@@ -104,7 +106,7 @@ QColor TMainForm::LampColor() const
 
 void TMainForm::ResetWarnings()
 {
-    Warnings->SetLines({QStringLiteral("There is no warning message.")});
+    Warnings->SetLines({NoWarningLine});
     NoOfWarning->setText(QStringLiteral("0 Warning"));
     LEDTimer->stop();
     SetLampColor(LampDark);
@@ -179,7 +181,7 @@ void TMainForm::CheckWarnings()
 
     if (WarningCount == 0) {
         NoOfWarning->setText(QStringLiteral("0 Warning"));
-        lines = QStringList{QStringLiteral("There is no warning message.")};
+        lines = QStringList{NoWarningLine};
         LEDTimer->stop();
         SetLampColor(LampDark);
     } else {

@@ -294,8 +294,11 @@ void TPreviewForm::FillReport()
 
     // 4. Notes: the messages of the rating whose results these are (what it
     // assumed and warned of), then the live range warnings of the warnings page.
+    // The page's line that no range warning stands is no warning: it goes only
+    // into notes that hold nothing else.
     const auto* warnings = MainForm ? MainForm->findChild<TMemo*>(QStringLiteral("Warnings")) : nullptr;
-    QRNotes.Fill(warnings ? warnings->Lines() : QStringList());
+    const QStringList page = warnings ? warnings->Lines() : QStringList();
+    QRNotes.Fill(page, page != QStringList{TMainForm::NoWarningLine});
 
     // 5. The notes closed up under the last fin-dimension row in use.
     for (const TNotesPlace& place : NotesPlaces)

@@ -71,6 +71,7 @@ TCondenserDrop JudgeCondenserDrop(const TFluidRec& fluid, const TAirRec& air)
     r.SatTempOut = IsBlend(fluid) ? CondensingTdew(fluid, fluid.OutletPressure)
                                   : CondensingTsat(fluid, fluid.OutletPressure);
     r.SatTempFall = r.SatTempIn - r.SatTempOut;
+    r.FallMatters = r.SatTempFall > 1 && r.SatTempFall > 0.05 * (r.SatTempIn - air.InletDryBulb);
     r.BelowAir = !(r.SatTempOut > air.InletDryBulb);
     return r;
 }

@@ -58,6 +58,11 @@ struct TCondenserDrop {
     double SatTempOut;
     // SatTempIn - SatTempOut, K.
     double SatTempFall;
+    // The fall is worth telling of (warning 110): more than 1 K, and more than
+    // 5 % of what drives the coil, the condensing temperature at the inlet over
+    // the entering air. A steam coil driven by 100 K shrugs off a fall that a
+    // condenser driven by 15 K would feel. BelowAir, where it holds, says more.
+    bool FallMatters;
     // The condensing temperature at the outlet is at or below the entering air:
     // past that point the fluid cannot give up heat to the air, and the rating's
     // results do not stand.

@@ -1007,8 +1007,9 @@ private slots:
     // rating, as a rating run gives them, then the warnings page: an R-22
     // condenser typed in at 40 degC, below its saturation temperature at 1.7
     // MPa, is rated with saturated vapour entering (warning 109), in the
-    // preview and in the print. Typed in at 46 degC, the case rated again says
-    // nothing, and nothing of the earlier rating stays in the notes.
+    // preview and in the print, without the page's line that no range warning
+    // stands. Typed in at 46 degC, the case rated again says nothing, and
+    // nothing of the earlier rating stays in the notes: that line alone does.
     void designCaseReportCarriesItsRatingsMessages()
     {
         TMessages messages;
@@ -1021,7 +1022,7 @@ private slots:
         QVERIFY2(FoundCount >= 1, qPrintable(messages.Texts.join('|')));
         QVERIFY(QRNotes.Lines().isEmpty());
         const QStringList live = w.Form->Warnings->Lines();
-        QVERIFY(!live.isEmpty());
+        QCOMPARE(live, QStringList{"There is no warning message."});
         QTimer closePreview;
         connect(&closePreview, &QTimer::timeout, [] {
             if (QWidget* modal = QApplication::activeModalWidget())
@@ -1032,12 +1033,11 @@ private slots:
         w.Form->ResultGrid->selectRow(2);
         w.Form->ResultListPreviwBtnClick();
         const QStringList notes = QRNotes.Lines();
-        QCOMPARE(notes.size(), 2 + live.size());
+        QCOMPARE(notes.size(), 2);
         QVERIFY2(notes[0].startsWith("[WARNING 109] The entering refrigerant temperature, 40 °C, is below its "
                                      "saturation temperature"),
                  qPrintable(notes[0]));
         QCOMPARE(notes[1], QString(" "));
-        QCOMPARE(notes.mid(2), live);
         QCOMPARE(PreviewForm->LabelText("QRRefTin"),
                  QString::fromStdString(FormatValue(FluidRec.DewTemp)) + "  °C");
 

@@ -916,26 +916,68 @@ private slots:
         VerifyNoResults();
     }
 
-    // A drop that lowers the condensing temperature by more than 1 K: warning 110
-    // with the fall and both temperatures, and the results are shown after it.
-    void condenserDropThatLowersTheCondensingTemperatureGives110()
+    // A drop that lowers the condensing temperature by more than 1 K and by more
+    // than 5 % of what drives the coil (its condensing temperature at the inlet
+    // over the entering air): warning 110 with the fall and both temperatures,
+    // and the results are shown after it. A steam coil at 2 bar, driven by about
+    // 95 K, loses a little more than 1 K: too little to speak of.
+    void condenserDropThatMattersGives110_data()
     {
-        TypeLongR134aCondenser("25", "17", "0.1");
+        QTest::addColumn<int>("coil");
+        QTest::addColumn<QString>("fluid");
+        QTest::addColumn<double>("air");
+        QTest::addColumn<bool>("warned");
+        // coil: 0 the long R-134a condenser, 1 a steam coil, 2 an R-22 condenser.
+        QTest::newRow("R-134a at 1.1 MPa over 25 degC air") << 0 << "R-134a" << 25.0 << true;
+        QTest::newRow("steam at 2 bar over 25 degC air, 1.2 % of the difference")
+            << 1 << "Steam" << 25.0 << false;
+        QTest::newRow("R-22 at 1.7 MPa over 20 degC air, 5.3 % of the difference")
+            << 2 << "R-22" << 20.0 << true;
+    }
+
+    void condenserDropThatMattersGives110()
+    {
+        QFETCH(int, coil);
+        QFETCH(QString, fluid);
+        QFETCH(double, air);
+        QFETCH(bool, warned);
+        if (coil == 0) {
+            TypeLongR134aCondenser("25", "17", "0.1");
+        } else if (coil == 1) {
+            // The new project's coil in half circuits, steam 5 K above saturation.
+            SetProcess(*Form, 1, 1);
+            Type(Form->PSteam, "200000");
+            Type(Form->TSteam, "125");
+            Type(Form->SteamFlowRate, "0.04");
+            SetComboIndex(Form->Circuting, 5);
+        } else {
+            // The new project's coil in two circuits of its own, R-22 vapour at 70 degC.
+            SetProcess(*Form, 1, 2);
+            SetComboIndex(Form->Refrigerant, 0);
+            Type(Form->PRefrigerant, "1700000");
+            Type(Form->TRefrigerant, "70");
+            Type(Form->TDryAir, "20");
+            Type(Form->TWetAir, "12");
+            SetComboIndex(Form->Circuting, 8);
+            Type(Form->UserCircuting, "2");
+            Type(Form->RefrigerantFlowRate, "0.11");
+        }
         Run();
         const TFluidRec& f = FluidRec;
-        const double in = RefTsat(f, 1100000);
+        const double in = RefTsat(f, f.InletPressure);
         const double out = RefTsat(f, f.InletPressure - f.PressureDrop);
         QVERIFY(!CondenserDrop.BelowAir);
+        QCOMPARE(CondenserDrop.SatTempIn, in);
         QCOMPARE(CondenserDrop.SatTempFall, in - out);
-        QVERIFY(in - out > 1 && in - out < 3);
+        // More than 1 K each time; the share of the difference decides.
+        QVERIFY2(in - out > 1 && in - out < 3, qPrintable(Text(in - out)));
+        QCOMPARE(in - out > 0.05 * (in - air), warned);
+        QCOMPARE(CondenserDrop.FallMatters, warned);
         QCOMPARE(ErrorCode, NoError);
-        const QString text = "[WARNING 110] The pressure drop of the R-134a in the tubes (" + Text(f.PressureDrop)
-                           + " Pa) lowers its condensing temperature along the circuit by " + Text(in - out)
-                           + " °C, from " + Text(in) + " °C to " + Text(out) + " °C.";
-        QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
-        QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
-        QCOMPARE(Form->FResultsValid, uint8_t(1));
-        QCOMPARE(Form->PageControl->ActivePageIndex(), int(pgResult1));
+        const QString text = "[WARNING 110] The pressure drop of the " + fluid + " in the tubes ("
+                           + Text(f.PressureDrop) + " Pa) lowers its condensing temperature along the circuit by "
+                           + Text(in - out) + " °C, from " + Text(in) + " °C to " + Text(out) + " °C.";
+        VerifyResultsShown(warned ? QStringList{text, " "} : QStringList());
     }
 
     void unbuildableCircuitingGives605()

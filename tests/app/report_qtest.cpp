@@ -586,64 +586,86 @@ private slots:
     // the warnings page: printed straight after the run or after a preview. The
     // new project's own condenser (R-134a typed in at 30 degC, 1.1 MPa) is rated
     // with saturated vapour entering at 42.971 degC (warning 109); too little
-    // chilled water gives warning 101. The results of both are shown.
+    // chilled water gives warning 101; a hot-water coil says nothing. The results
+    // of all three are shown. With no range warning the page says "There is no
+    // warning message.": the notes carry that line only when the run said
+    // nothing either, never under the run's own messages.
     void notesHoldTheRunsMessagesThenTheWarningsPage_data()
     {
-        QTest::addColumn<bool>("water");
+        QTest::addColumn<QString>("coil");
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QString>("message");
-        QTest::newRow("109, printed") << false << false << "[WARNING 109]";
-        QTest::newRow("109, previewed and printed") << false << true << "[WARNING 109]";
-        QTest::newRow("101, printed") << true << false << "[WARNING 101]";
-        QTest::newRow("101, previewed and printed") << true << true << "[WARNING 101]";
+        QTest::addColumn<bool>("rangeWarning");
+        QTest::newRow("109, printed") << "condenser" << false << "[WARNING 109]" << true;
+        QTest::newRow("109, previewed and printed") << "condenser" << true << "[WARNING 109]" << true;
+        QTest::newRow("101, printed") << "chilled water" << false << "[WARNING 101]" << true;
+        QTest::newRow("101, previewed and printed") << "chilled water" << true << "[WARNING 101]" << true;
+        QTest::newRow("109, no range warning, printed") << "condenser" << false << "[WARNING 109]" << false;
+        QTest::newRow("109, no range warning, previewed and printed")
+            << "condenser" << true << "[WARNING 109]" << false;
+        QTest::newRow("no message, no range warning, previewed and printed") << "hot water" << true << "" << false;
+        QTest::newRow("no message, printed") << "hot water" << false << "" << true;
     }
 
     void notesHoldTheRunsMessagesThenTheWarningsPage()
     {
-        QFETCH(bool, water);
+        QFETCH(QString, coil);
         QFETCH(bool, preview);
         QFETCH(QString, message);
-        if (water) {
+        QFETCH(bool, rangeWarning);
+        if (coil == "chilled water") {
             SetProcess(*Form, 0, 0);
             Type(Form->TWater, "7");
             Type(Form->WaterFlowRate, "0.2");
+        } else if (coil == "hot water") {
+            TypeHotWaterCoil("0.5");
         }
         Run();
-        QCOMPARE(Opened, QStringList{"errors"});
         QCOMPARE(Form->FResultsValid, uint8_t(1));
-        QCOMPARE(RunLines.size(), 2);
-        QVERIFY2(RunLines[0].startsWith(message), qPrintable(RunLines[0]));
-        QCOMPARE(RunLines[1], QString(" "));
-        if (!water)
+        if (message.isEmpty()) {
+            QVERIFY2(Opened.isEmpty(), qPrintable(RunLines.join('|')));
+        } else {
+            QCOMPARE(Opened, QStringList{"errors"});
+            QCOMPARE(RunLines.size(), 2);
+            QVERIFY2(RunLines[0].startsWith(message), qPrintable(RunLines[0]));
+            QCOMPARE(RunLines[1], QString(" "));
+        }
+        if (coil == "condenser")
             QVERIFY2(RunLines[0].contains("entering at 42.971 °C."), qPrintable(RunLines[0]));
-        const QStringList live = {"[Warning 204] According to ARI-410 standard, Valid range for entering air "
-                                  "wet-bulb temperature is 15.5-29.4°C,your data is out of this range.",
-                                  ""};
+        const QString none = "There is no warning message.";
+        const QStringList live =
+            rangeWarning ? QStringList{"[Warning 204] According to ARI-410 standard, Valid range for entering air "
+                                       "wet-bulb temperature is 15.5-29.4°C,your data is out of this range.",
+                                       ""}
+                         : QStringList{none};
         WarningsMemo()->SetLines(live);
+        const QStringList expected = rangeWarning || RunLines.isEmpty() ? RunLines + live : RunLines;
 
         if (preview) {
             Opened.clear();
             Form->PrintPreviewCmd->trigger();
             QCOMPARE(Opened, QStringList{"preview"});
-            QCOMPARE(QRNotes.Lines(), RunLines + live);
+            QCOMPARE(QRNotes.Lines(), expected);
         }
         const QString text = PrintCommandToPdf("run-notes.pdf");
-        QCOMPARE(QRNotes.Lines(), RunLines + live);
-        if (!water)
+        QCOMPARE(QRNotes.Lines(), expected);
+        if (coil == "condenser")
             QCOMPARE(L("QRRefTin"), QString("42.971  °C"));
         // On the page, under "Errors and Warnings:", the run's message before the live warning.
         const int notes = text.indexOf("Errors and Warnings:");
-        const int run = text.indexOf(message);
-        const int range = text.indexOf("[Warning 204]");
-        QVERIFY2(notes >= 0 && run > notes && range > run, qPrintable(text));
-        QVERIFY(!text.contains("There is no warning message."));
+        QVERIFY2(notes >= 0, qPrintable(text));
+        const int run = message.isEmpty() ? notes : text.indexOf(message);
+        QVERIFY2(run >= notes, qPrintable(text));
+        if (rangeWarning)
+            QVERIFY2(text.indexOf("[Warning 204]") > run, qPrintable(text));
+        QCOMPARE(text.contains(none), !rangeWarning && message.isEmpty());
     }
 
     // The messages go with the rating, not with the inputs. Typed over after
     // the run, its results still standing, the report is still the rated
-    // coil's, with its warning, however often it is filled; the next run
-    // replaces them, and a run that says nothing (a hot-water coil) leaves the
-    // warnings page alone in the notes.
+    // coil's, with its warning (and no range warning under it), however often
+    // it is filled; the next run replaces them, and a run that says nothing (a
+    // hot-water coil) leaves the warnings page alone in the notes.
     void notesFollowTheRatingNotTheInputs()
     {
         Run();
@@ -651,6 +673,7 @@ private slots:
         const QStringList messages = RunLines;
         QVERIFY(messages.value(0).startsWith("[WARNING 109]"));
         const QStringList live = WarningsMemo()->Lines();
+        QCOMPARE(live, QStringList{"There is no warning message."});
 
         // 45 degC lies above the saturation temperature at 1.1 MPa.
         Type(Form->TRefrigerant, "45");
@@ -659,7 +682,7 @@ private slots:
         Form->PrintPreviewCmd->trigger();
         Form->PrintPreviewCmd->trigger();
         QCOMPARE(Opened, (QStringList{"preview", "preview"}));
-        QCOMPARE(QRNotes.Lines(), messages + live);
+        QCOMPARE(QRNotes.Lines(), messages);
         QCOMPARE(L("QRRefTin"), QString("42.971  °C"));
 
         TypeHotWaterCoil("0.5");

@@ -338,7 +338,7 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             // Every rating, shown or withheld (103, 104, 415).
             n.ColdFluid += FluidRec.OutletTemp < AirRec.InletDryBulb;
             n.DropBelowAir += CondenserDrop.BelowAir;
-            n.CondTempFalls += !CondenserDrop.BelowAir && CondenserDrop.SatTempFall > 1;
+            n.CondTempFalls += !CondenserDrop.BelowAir && CondenserDrop.FallMatters;
             const bool cools = FluidRec.Direction < 0 || AirRec.OutletDryBulb < AirRec.InletDryBulb;
             n.CooledByCondenser += cools;
             if (cools)
