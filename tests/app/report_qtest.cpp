@@ -358,6 +358,56 @@ private slots:
         QCOMPARE(L("QRAddress"), QString("12 Mill Road, Tabriz"));
     }
 
+    // An R-407c evaporator at 714,153 Pa (bubble point 7.25 degC, dew point 13.2),
+    // 20 % vapour entering, the new project's coil in half circuits: the results
+    // page and the report show the refrigerant leaving in its own state. Vapour
+    // is superheated from the dew point of the glide (at the pressure where the
+    // rating ends its two-phase zone) by what the total leaves over evaporating
+    // the liquid with the latent heat of the glide's middle; wet vapour leaves at
+    // the temperature of its quality between the bubble and dew points. Before,
+    // vapour was superheated from a quarter of the way up the glide and wet
+    // vapour left at the glide's middle: shown 2 to 5 K too cold.
+    void blendEvaporatorShowsTheStateItLeavesIn_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("vapour");
+        QTest::newRow("vapour") << "0.06" << true;
+        QTest::newRow("wet vapour") << "0.075" << false;
+    }
+
+    void blendEvaporatorShowsTheStateItLeavesIn()
+    {
+        QFETCH(QString, flow);
+        QFETCH(bool, vapour);
+        SetProcess(*Form, 0, 1);
+        SetComboIndex(Form->Refrigerant, 1);
+        Type(Form->PRefrigerant, "714153");
+        Type(Form->InletQuality, "20");
+        SetComboIndex(Form->Circuting, 5);
+        Type(Form->RefrigerantFlowRate, flow.toLatin1().constData());
+        Run();
+        QCOMPARE(Form->FResultsValid, uint8_t(1));
+        const TFluidRec& f = FluidRec;
+        QCOMPARE(f.OutletQuality >= 1, vapour);
+        const double p = f.InletPressure - f.TwoPhaseDP;
+        const double bubble = RefTbubble(f, p);
+        const double dew = RefTdew(f, p);
+        double leaving = bubble + f.OutletQuality * (dew - bubble);
+        if (vapour) {
+            const double evaporation = RefHfg(f, (bubble + dew) / 2) * (1 - f.InletQuality);
+            leaving = dew + RefSuperheatFor(f, dew, AirRec.TotalLoad / f.MassFlow / 1000 - evaporation);
+            QVERIFY(leaving > dew + 1);
+        } else {
+            QVERIFY(f.OutletQuality > 0.5 && leaving > bubble + 3);
+        }
+        QVERIFY(std::fabs(f.OutletTemp - leaving) < 1e-6);
+        QVERIFY(Form->findChild<QLineEdit*>("rTFluid")->text().endsWith("/" + Text(f.OutletTemp)));
+        Opened.clear();
+        Form->PrintPreviewCmd->trigger();
+        QCOMPARE(Opened, QStringList{"preview"});
+        QCOMPARE(L("QRRefTOut"), With(f.OutletTemp, "°C"));
+    }
+
     // A DX evaporator: the latent heat of the refrigerant at its saturation
     // temperature; the evaporator's zone rows, the subcool row " N/A".
     void dxEvaporator()
