@@ -9,6 +9,7 @@
 #include "prop.h"
 #include "psycalc.h"
 #include "records.h"
+#include "reference_states.h"
 #include "sample_coils.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,9 @@ struct TSweepCounts {
     int DropBelowAir = 0;             // condensing coils stopped by error 415
     int CondTempFalls = 0;            // condensing coils warned (110)
     int NotItsOwnState = 0;           // evaporators leaving at a temperature not of their leaving state
+    int BlendsShown = 0;              // blend evaporators whose results the run would show
+    int BlendsOffReference = 0;       // of them, leaving more than 1 K off the reference
+    double WorstBlendOff = 0;         // K
     double WorstAir = 0, WorstTube = 0; // relative misses
     // Tube-side misses by the refrigerant's leaving state (vapour, two-phase,
     // liquid), of a blend, and of ratings raising no refrigerant-flow warning.
@@ -348,8 +352,22 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             ++n.Unconverged;
             continue;
         }
-        if (evaporator)
+        if (evaporator) {
             n.NotItsOwnState += !LeavesAtItsOwnState();
+            // A blend's leaving state as shown, against the reference tables at its
+            // outlet pressure, where the drop lowers its dew point by at most 1 K
+            // (beyond that the run warns that it rates at the inlet pressure).
+            if ((FluidRec.FluidIndex == 5 || FluidRec.FluidIndex == 7) && ErrorCode == NoError
+                && !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall <= 1) {
+                const double reference = reference::ReferenceLeavingTemp(
+                    FluidRec, FluidRec.InletPressure / 1000, FluidRec.OutletPressure / 1000, FluidRec.InletQuality,
+                    AirRec.TotalLoad / FluidRec.MassFlow / 1000);
+                const double off = std::fabs(FluidRec.OutletTemp - reference);
+                ++n.BlendsShown;
+                n.BlendsOffReference += !(off <= 1);
+                n.WorstBlendOff = std::max(n.WorstBlendOff, std::isfinite(off) ? off : 1e300);
+            }
+        }
         // Misses relative to the total; a coil that takes no load balances when
         // neither side gives up anything.
         const double total = AirRec.TotalLoad;
@@ -390,7 +408,9 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
               << " with the air leaving colder than the refrigerant (" << n.ColdAirShown << " shown), " << n.ColdFluid
               << " heating coils whose fluid leaves colder than the air enters, " << n.DropBelowAir
               << " stopped by the condensing drop, " << n.CondTempFalls << " warned of its fall in condensing "
-              << "temperature, " << n.NotItsOwnState << " evaporators leaving at a temperature not of their state\n";
+              << "temperature, " << n.NotItsOwnState << " evaporators leaving at a temperature not of their state, "
+              << n.BlendsOffReference << " of " << n.BlendsShown << " blend evaporators shown leaving more than 1 K off "
+              << "the reference (worst " << n.WorstBlendOff << " K)\n";
     SCOPED_TRACE(name);
     EXPECT_EQ(n.Faults, 0);
     EXPECT_EQ(n.AirMisses, 0);
@@ -401,6 +421,7 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
     EXPECT_EQ(n.ColdAirShown, 0);
     EXPECT_EQ(n.ColdFluid, 0);
     EXPECT_EQ(n.NotItsOwnState, 0);
+    EXPECT_EQ(n.BlendsOffReference, 0);
     EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
 }
