@@ -367,13 +367,6 @@ double VapourTempAfter(const TFluidRec& fluid, double t, double Tv, double q)
     return Tv + RefSuperheatFor(fluid, Tv, (VapourHeat(fluid, t, Tv) - q) / 1000);
 }
 
-// Latent heat at the pressure whose dew and bubble temperatures are given, J/kg
-// (a blend's over its whole glide, taken at the middle of the glide).
-double LatentHeatBetween(const TFluidRec& fluid, double dew, double bubble)
-{
-    return 1000 * RefHfg(fluid, IsBlend(fluid) ? (dew + bubble) / 2 : bubble);
-}
-
 } // namespace
 
 double CondensingTsat(const TFluidRec& fluid, double p)
@@ -652,10 +645,10 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // the latent heat there still in it.
     const double bubbleStart = blend ? CondensingTbubble(fluid, startPressure) : dewStart;
     const double bubbleEnd = blend ? fluid.CondBubbleTemp : fluid.CondEndTemp;
-    const double condensedHeat = LatentHeatBetween(fluid, dewStart, bubbleStart)
+    const double condensedHeat = 1000 * RefHfgBetween(fluid, dewStart, bubbleStart)
                                + LiquidHeat(fluid, bubbleEnd, bubbleStart);
     const double dewEnd = blend ? CondensingTdew(fluid, endPressure) : bubbleEnd;
-    CondEndLatentHeat = LatentHeatBetween(fluid, dewEnd, bubbleEnd);
+    CondEndLatentHeat = 1000 * RefHfgBetween(fluid, dewEnd, bubbleEnd);
     fluid.TwoPhaseDuty = fluid.MassFlow * (condensedHeat - fluid.OutletQuality * CondEndLatentHeat);
     fluid.TwoPhaseDP = dpCorrection * sumDP;
 }

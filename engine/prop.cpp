@@ -540,6 +540,21 @@ inline bool OffSatIsobar(const TFluidRec& f, bool vapour, double T, TIsobar& m)
     return true;
 }
 
+// Enthalpy change over d kelvin off saturation at T, kJ/kg, and the d of a change
+// of dh kJ/kg; vapour at its dew point, or liquid at its bubble point. 0 for a
+// fluid without a row.
+inline double OffSatHeat(const TFluidRec& f, bool vapour, double T, double d)
+{
+    TIsobar m;
+    return OffSatIsobar(f, vapour, T, m) ? IsobarHeatAny(m, d) / 1000 : 0.0;
+}
+
+inline double OffSatSpan(const TFluidRec& f, bool vapour, double T, double dh)
+{
+    TIsobar m;
+    return OffSatIsobar(f, vapour, T, m) ? IsobarSpanOf(m, 1000 * dh) : 0.0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -563,26 +578,22 @@ double RefCpV(const TFluidRec& f, double T)
 
 double RefSuperheatDh(const TFluidRec& f, double tDew, double superheat)
 {
-    TIsobar m;
-    return OffSatIsobar(f, true, tDew, m) ? IsobarHeatAny(m, superheat) / 1000 : 0.0;
+    return OffSatHeat(f, true, tDew, superheat);
 }
 
 double RefSuperheatFor(const TFluidRec& f, double tDew, double dh)
 {
-    TIsobar m;
-    return OffSatIsobar(f, true, tDew, m) ? IsobarSpanOf(m, 1000 * dh) : 0.0;
+    return OffSatSpan(f, true, tDew, dh);
 }
 
 double RefSubcoolDh(const TFluidRec& f, double tBubble, double subcooling)
 {
-    TIsobar m;
-    return OffSatIsobar(f, false, tBubble, m) ? IsobarHeatAny(m, subcooling) / 1000 : 0.0;
+    return OffSatHeat(f, false, tBubble, subcooling);
 }
 
 double RefSubcoolFor(const TFluidRec& f, double tBubble, double dh)
 {
-    TIsobar m;
-    return OffSatIsobar(f, false, tBubble, m) ? IsobarSpanOf(m, 1000 * dh) : 0.0;
+    return OffSatSpan(f, false, tBubble, dh);
 }
 
 double RefKL(const TFluidRec& f, double T)
@@ -646,6 +657,11 @@ double RefHV(const TFluidRec& f, double T)
 double RefHfg(const TFluidRec& f, double T)
 {
     return RefHV(f, T) - RefHL(f, T);
+}
+
+double RefHfgBetween(const TFluidRec& f, double dew, double bubble)
+{
+    return RefHfg(f, f.FluidIndex == R407c || f.FluidIndex == R410a ? (dew + bubble) / 2 : bubble);
 }
 
 double RefPsat(const TFluidRec& f, double T)

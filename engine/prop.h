@@ -35,6 +35,10 @@ double RefNuV(const TFluidRec& f, double T);
 double RefHL(const TFluidRec& f, double T);
 double RefHV(const TFluidRec& f, double T);
 double RefHfg(const TFluidRec& f, double T);
+// Latent heat at the pressure whose dew and bubble temperatures are given, kJ/kg:
+// a blend's over its whole glide, taken at the middle of the glide; a pure
+// fluid's at its saturation temperature (bubble).
+double RefHfgBetween(const TFluidRec& f, double dew, double bubble);
 // Saturation curve of a pure fluid (3, 4, 6). The refrigerants' temperature from
 // pressure here and below solves the pressure fit (within 1e-3 K), so it rises with
 // the pressure everywhere and stays finite at any pressure.

@@ -441,7 +441,7 @@ TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid)
         const double p = fluid.InletPressure - fluid.TwoPhaseDP;
         const double bubble = RefTbubble(fluid, p);
         const double dew = RefTdew(fluid, p);
-        return {bubble, dew, RefHfg(fluid, (bubble + dew) / 2)};
+        return {bubble, dew, RefHfgBetween(fluid, dew, bubble)};
     }
     const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
     return {tm, tm, RefHfg(fluid, tm)};
@@ -449,10 +449,15 @@ TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid)
 
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
 {
+    return WetCoilCalc(fluid, air, coil, reportLeaving, EvaporatingGlide(fluid));
+}
+
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving,
+                   const TEvaporatingGlide& glide)
+{
     const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
     // The vapour leaves the two-phase zone at its dew point (a pure refrigerant's
     // at Tm) and is superheated from there.
-    const TEvaporatingGlide glide = EvaporatingGlide(fluid);
     const double dew = glide.Dew;
     const double Ts = (dew + fluid.SuperheatTemp) / 2; // mean temperature of the superheated vapour
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
@@ -640,7 +645,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
     const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
 
-    // 1. Saturation temperature.
+    // 1. Saturation temperature; an evaporator's glide (WetCoilCalc takes it below).
+    TEvaporatingGlide glide{};
     if (IsBlend(fluid)) {
         if (fluid.Direction == 1) {
             // Held inside the fits' range: the pressure drops of the last evaluation
@@ -652,7 +658,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             fluid.GlidePressure = fluid.InletPressure
                 + (fluid.InletPressure - RefPdew(fluid, RefTbubble(fluid, fluid.InletPressure))) * fluid.InletQuality;
             fluid.CondBubbleTemp = RefTbubble(fluid, fluid.GlidePressure);
-            fluid.CondDewTemp = RefTdew(fluid, fluid.InletPressure - fluid.TwoPhaseDP);
+            glide = EvaporatingGlide(fluid);
+            fluid.CondDewTemp = glide.Dew;
             // Air that enters inside the glide evaporates the blend only as far as
             // its own temperature: the glide the refrigerant covers ends at most four
             // fifths of the way from its bubble point at the inlet to the entering air,
@@ -665,6 +672,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.SatTemp = fluid.CondMeanTemp;
     } else {
         fluid.SatTemp = RefTsat(fluid, fluid.InletPressure);
+        if (fluid.TwoPhase == 1 && fluid.Direction == -1)
+            glide = EvaporatingGlide(fluid);
     }
 
     // 2. Inside area.
@@ -868,7 +877,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // Nothing below or in the next evaluation reads the leaving wet bulb or
         // relative humidity, and the apparatus dew point is taken afresh before it
         // is read: the final evaluation works them out (and step 23 again).
-        air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1);
+        air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1, glide);
         air.SensibleHeatRatio = std::min(SensibleRatio(air.SensibleLoad, air.TotalLoad), 1.0);
     }
 

@@ -35,3 +35,6 @@ TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid);
 // reportLeaving false leaves out the leaving wet bulb and relative humidity (and
 // the apparatus dew point they may move), which only the final evaluation reports.
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving = true);
+// The same with the refrigerant's glide already taken (EvaporatingGlide of these records).
+double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving,
+                   const TEvaporatingGlide& glide);
