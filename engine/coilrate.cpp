@@ -458,6 +458,15 @@ int RateCoil()
     fluid.DesuperheatDP = 1000;
     fluid.IterationNo = 0;
 
+    // An evaporator's boiling coefficient for the first evaluation: from the
+    // entering state, the whole circuit evaporating all its liquid. Each evaluation
+    // then leaves the one for the next (CoilHeatTransfer).
+    if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
+        fluid.InsideHtc = EvaporatingHtc(fluid, coil, EvaporatingGlide(fluid), 1.0,
+                                         fluid.TubesPerCircuit * coil.TubeLength);
+        CheckFault();
+    }
+
     // 20. Passes until the leaving air and fluid temperatures settle.
     const int32_t errorCodeBefore = ErrorCode;
     bool converged = false;

@@ -1,6 +1,7 @@
 #include "q_calc.h"
 
 #include "airside.h"
+#include "boiling.h"
 #include "condens.h"
 #include "headercalc.h"
 #include "prop.h"
@@ -337,6 +338,19 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     if (HumRatioFromEnthalpy(r.LeavingDryBulb, hOut / 1000) > SatHumRatio(r.LeavingDryBulb))
         r.LeavingDryBulb = SaturationTempFromEnthalpy(hOut / 1000, r.LeavingDryBulb, tAirX);
     r.WetSensibleDuty = Cair * (tAirX - r.LeavingDryBulb);
+    // An evaporator's wet surface holds no water but the condensate it takes from
+    // the air: it cannot cool the air by more than the enthalpy it takes (the air
+    // would take up vapour from it). Where the potential to the refrigerant all but
+    // runs out (seen with R-407C, whose surface is judged wet against its bubble
+    // point while its wet part works against the middle of its glide), the wet
+    // part's sensible duty is held to its total, and so falls to nothing with it,
+    // as the surface that finds no potential at all gives (above). It kept about
+    // 1 kW to the last and then dropped it: a step the iteration could flip
+    // across at every evaluation without settling.
+    if (twoPhase && r.WetSensibleDuty > r.WetTotalDuty) {
+        r.WetSensibleDuty = r.WetTotalDuty;
+        r.LeavingDryBulb = tAirX - r.WetTotalDuty / Cair;
+    }
     return r;
 }
 
@@ -445,6 +459,23 @@ TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid)
     }
     const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
     return {tm, tm, RefHfg(fluid, tm)};
+}
+
+double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvaporatingGlide& glide, double xOut,
+                      double twoPhaseLength)
+{
+    const double t = (glide.Bubble + glide.Dew) / 2;
+    const TBoilingFluid p{RefRhoL(fluid, t), RefRhoV(fluid, t), RefMuL(fluid, t), RefKL(fluid, t), RefCpL(fluid, t),
+                          1000 * glide.LatentHeat};
+    const double d = coil.TubeID;
+    const double L = fluid.TubesPerCircuit * coil.TubeLength;
+    // A two-phase length not yet settled (none, or less than a twentieth of the
+    // circuit) is taken as a twentieth, so that the heat flux stays bounded.
+    const double length = std::clamp(twoPhaseLength, L / 20, L);
+    const double duty = p.Hfg * fluid.MassFlow * std::max(xOut - fluid.InletQuality, 0.0);
+    const double q = duty / (Pi * d * length * coil.Circuits);
+    const double h = ShahMeanHtc(p, fluid.MassFlux, d, q, fluid.InletQuality, xOut);
+    return coil.InsideTech == 1 ? h * 1.3 * coil.InnerPerimeter / (Pi * d) : h;
 }
 
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
@@ -879,6 +910,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // is read: the final evaluation works them out (and step 23 again).
         air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1, glide);
         air.SensibleHeatRatio = std::min(SensibleRatio(air.SensibleLoad, air.TotalLoad), 1.0);
+        // The boiling coefficient of the next evaluation, from the state this one
+        // leaves; the final evaluation's stays the one it rated with.
+        if (air.FinalPass != 1)
+            fluid.InsideHtc = EvaporatingHtc(fluid, coil, glide, fluid.OutletQuality, coil.EvapTwoPhaseLength);
     }
 
     if (air.FinalPass == 1) {

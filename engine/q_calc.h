@@ -30,6 +30,15 @@ struct TEvaporatingGlide {
     double TempAt(double x) const { return Bubble + x * (Dew - Bubble); }
 };
 TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid);
+// Coefficient of the refrigerant evaporating in an evaporator's tubes, W/(m2 K):
+// Shah's mean (boiling.h) over the qualities from the inlet's to xOut (1 where it
+// leaves as vapour), at the rating's mass flux in its tube, with the heat flux of
+// its two-phase length (the evaporation duty over the inside area of
+// twoPhaseLength, m of each circuit), from the saturated liquid and vapour at the
+// middle of the glide and the glide's latent heat. A microfin tube's is raised by
+// 1.3 x its inner perimeter over pi d, as its condensing side's.
+double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvaporatingGlide& glide, double xOut,
+                      double twoPhaseLength);
 // Evaporator: refrigerant duty split, leaving states, superheat and two-phase
 // lengths of one circuit, flow errors; returns the apparent air-side coefficient, W/(m2 K).
 // reportLeaving false leaves out the leaving wet bulb and relative humidity (and

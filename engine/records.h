@@ -25,7 +25,7 @@ struct TFluidRec {
     double   TubesPerCircuit; // Double; tubes passed by one circuit = Rows × FaceTubesPerCircuit
     double   SatTemp; // degC; saturation temperature (mean of dew and bubble temperature for a blend); for water RateCoil starts it at the inlet temperature, and each evaluation overwrites it with a value that water makes no use of
     double   GlidePressure; // Pa; evaporating blend only: the pressure at which the inlet bubble temperature is taken
-    double   InsideHtc; // W/(m2 K); tube-side heat-transfer coefficient; 3000 before the first evaluation
+    double   InsideHtc; // W/(m2 K); tube-side heat-transfer coefficient; 3000 before the first evaluation, an evaporator's boiling coefficient from its entering state; after an evaporator's rating, the two-phase coefficient it rated with
     double   Velocity; // m/s; MassFlux / WaterRho(MeanTemp)
     double   VelocityFps; // ft/s; Velocity / 0.304812 (the divisor is 0.304812, not 0.3048)
     double   Superheat; // K; superheat allowance of an evaporator, 5.0

@@ -559,7 +559,7 @@ private slots:
         Type(w.Form->PRefrigerant, "350000");
         Type(w.Form->RefrigerantFlowRate, "0.24");
         Type(w.Form->AirFlowRate, "4000");
-        Type(w.Form->DesTAir, "8");
+        Type(w.Form->DesTAir, "7.5");
         w.Lists({"Herringbone Wavy"}, {2, 4}, {"Half ", "One Third"}, {"6", "8"});
         TPlainSearch search(*w.Form);
         search.Search(0, true);
@@ -570,10 +570,41 @@ private slots:
             ++listed;
             QVERIFY2(c.FluidPressureDrop < 350000, qPrintable(QString::number(c.FluidPressureDrop)));
         }
-        // Six circuits at 10 and 14 fins per inch, four at 14 (some 300 kPa of
-        // drop); four circuits at 10 fins per inch need a longer coil, with
-        // some 390 to 450 kPa of drop.
-        QCOMPARE(listed, 6);
+        // Six circuits at 10 fins per inch (6 and 8 rows) and at 14 (6 rows),
+        // four circuits at 14 fins per inch and 6 rows (some 120 to 350 kPa of
+        // drop); four circuits at 10 fins per inch reach 7.5 degC only in coils
+        // whose drop takes more than the inlet pressure (some 400 to 500 kPa).
+        QCOMPARE(listed, 4);
+    }
+
+    // A DX evaporator's circuiting sets its refrigerant's mass flux and with it
+    // its boiling coefficient: each circuiting is listed with a length of its own
+    // (0.11 kg/s of R-410a to 14 degC in 12, 8 and 6 circuits: some 1.27, 1.05 and
+    // 0.93 m). Before, the coefficient was one constant whatever the flow, and
+    // all three were listed at 0.783 m.
+    void evaporatorCircuitingsListTheirOwnLengths()
+    {
+        TDesignWindow w;
+        design::TypeSampleCoil(*w.Form, design::scR410aEvaporator);
+        Type(w.Form->RefrigerantFlowRate, "0.11");
+        Type(w.Form->DesTAir, "14");
+        w.Lists({"Herringbone Wavy"}, {4}, {"Full ", "Two Thirds", "Half "}, {"4"});
+        TPlainSearch search(*w.Form);
+        search.Search(0, true);
+        QMap<double, double> lengths; // coil length by tubes in face per circuit
+        for (const TDesignCase& c : search.Cases) {
+            if (c.Mark == DesignCaseMark)
+                lengths[c.FaceTubesPerCircuit] = c.TubeLength;
+        }
+        QCOMPARE(lengths.size(), 3);
+        const QList<double> circuitings = lengths.keys();
+        for (int i = 0; i < circuitings.size(); ++i)
+            for (int j = i + 1; j < circuitings.size(); ++j) {
+                const double a = lengths[circuitings[i]], b = lengths[circuitings[j]];
+                QVERIFY2(std::fabs(a - b) > 0.01 * std::max(a, b),
+                         qPrintable(QStringLiteral("%1 and %2 tubes in face per circuit: %3 and %4 m")
+                                        .arg(circuitings[i]).arg(circuitings[j]).arg(a).arg(b)));
+            }
     }
 
     void waterNeverAsksTheCapacityQuestions()

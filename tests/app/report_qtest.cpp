@@ -135,13 +135,13 @@ class ReportTest : public QObject {
         Form->RunCmd->trigger();
     }
 
-    // An R-410a evaporator that rates with results: 1 MPa, 0.08 kg/s, 20 %
-    // vapour entering, the sixth circuiting.
+    // An R-410a evaporator that rates with results, its vapour leaving
+    // superheated: 1 MPa, 0.07 kg/s, 20 % vapour entering, the sixth circuiting.
     void TypeDxEvaporator()
     {
         SetComboIndex(Form->Refrigerant, 3);
         Type(Form->PRefrigerant, "1000000");
-        Type(Form->RefrigerantFlowRate, "0.08");
+        Type(Form->RefrigerantFlowRate, "0.07");
         Type(Form->InletQuality, "20");
         SetComboIndex(Form->Circuting, 5);
     }

@@ -23,9 +23,11 @@ using reference::ReferenceLeavingTemp;
 // half circuiting, 3000 m3/h of air at 26.7/19.4 degC), 20 % vapour entering,
 // each refrigerant at the pressure that puts its saturation temperature (a
 // blend's bubble point) at 7.25 degC, over flows from vapour well superheated to
-// vapour leaving wet. R-407C's flows: before, 20.87, 15.77, 10.74 and 10.74 degC
-// against 25.78, 20.76, 12.85 and 11.60 degC from the equations of state for the
-// totals then reported (the tables as read here give 25.88, 20.85 and 12.86). A pure
+// vapour leaving wet. R-407C's flows from 0.07 kg/s: before, 20.87, 15.77, 10.74
+// and 10.74 degC against 25.78, 20.76, 12.85 and 11.60 degC from the equations of
+// state for the totals then reported (the tables as read here give 25.88, 20.85
+// and 12.86). Its boiling coefficient following its flow, R-407C leaves wet from
+// 0.08 kg/s on, so 0.06 kg/s keeps a second blend row of superheated vapour. A pure
 // refrigerant is rated at its saturation temperature at the inlet pressure (the
 // run says so where the drop lowers it by more than 1 K, as it does for R-134a
 // leaving wet here), so its rows keep to a fall within that.
@@ -36,7 +38,7 @@ TEST(EvaporatorLeavingState, MeetsTheReferenceForTheTotalItReports)
         double flow;
     };
     const Case cases[] = {
-        {5, 0.07}, {5, 0.08}, {5, 0.09}, {5, 0.12},  // R-407C
+        {5, 0.06}, {5, 0.07}, {5, 0.08}, {5, 0.09}, {5, 0.12},  // R-407C
         {4, 0.10}, {4, 0.12}, {4, 0.15},
         {6, 0.10}, {6, 0.12},                         // R-134a
         {7, 0.09}, {7, 0.11}, {7, 0.15},              // R-410A

@@ -226,6 +226,29 @@ TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
     }
 }
 
+// R-407C evaporators of the wide draw (seed 778) with their air inside the glide
+// and their wet surface all but out of enthalpy potential to the refrigerant. Its
+// wet part cooled the air by some 1 kW while its total (enthalpy) duty fell to
+// nothing: the air took up vapour from a surface that holds no water but its
+// condensate. At no potential at all that part dropped out, taking its 1 kW with
+// it: the iteration flipped between the two states and never settled. The wet
+// part's sensible duty is now held to its total.
+TEST(RatingIteration, EvaporatorWetPartOutOfPotentialSettles)
+{
+    for (int index : {1771, 3886}) {
+        SCOPED_TRACE(index);
+        plausible::TDraw draw(778);
+        for (int i = 0; i <= index; ++i)
+            plausible::Next(draw, plausible::TKind::Evaporator, true);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        EXPECT_TRUE(RatingConverged);
+        EXPECT_LE(AirRec.WetDuty, AirRec.WetTotalDuty + 1e-9 * AirRec.TotalLoad);
+        const double total = AirRec.TotalLoad;
+        EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+    }
+}
+
 // Seeded coils of every refrigerant and steam kind (plausible_coils.h): no
 // faults; on every converged rating the total balances the air (and, for an
 // evaporator, the refrigerant) within 1 %, the air leaves neither
@@ -302,6 +325,7 @@ struct TSweepCounts {
     int DropBelowAir = 0;             // condensing coils stopped by error 415
     int CondTempFalls = 0;            // condensing coils warned (110)
     int NotItsOwnState = 0;           // evaporators leaving at a temperature not of their leaving state
+    int WetBeyondTotal = 0;           // evaporators whose wet part cools its air by more than its total
     int BlendsShown = 0;              // blend evaporators whose results the run would show
     int BlendsOffReference = 0;       // of them, leaving more than 1 K off the reference
     double WorstBlendOff = 0;         // K
@@ -337,6 +361,7 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             const bool coldAir = AirRec.OutletDryBulb < FluidRec.InletTemp;
             n.ColdAir += coldAir;
             n.ColdAirShown += coldAir && ErrorCode == NoError && RatingConverged && !EvaporatorDrop.Overdrawn;
+            n.WetBeyondTotal += AirRec.WetDuty > AirRec.WetTotalDuty + 1e-9 * std::fabs(AirRec.TotalLoad);
         } else {
             n.OutletPressureShown += FluidRec.OutletPressure <= 0;
             // Every rating, shown or withheld (103, 104, 415).
@@ -409,6 +434,7 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
               << " heating coils whose fluid leaves colder than the air enters, " << n.DropBelowAir
               << " stopped by the condensing drop, " << n.CondTempFalls << " warned of its fall in condensing "
               << "temperature, " << n.NotItsOwnState << " evaporators leaving at a temperature not of their state, "
+              << n.WetBeyondTotal << " whose wet part cools the air by more than its total, "
               << n.BlendsOffReference << " of " << n.BlendsShown << " blend evaporators shown leaving more than 1 K off "
               << "the reference (worst " << n.WorstBlendOff << " K)\n";
     SCOPED_TRACE(name);
@@ -421,6 +447,7 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
     EXPECT_EQ(n.ColdAirShown, 0);
     EXPECT_EQ(n.ColdFluid, 0);
     EXPECT_EQ(n.NotItsOwnState, 0);
+    EXPECT_EQ(n.WetBeyondTotal, 0);
     EXPECT_EQ(n.BlendsOffReference, 0);
     EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
