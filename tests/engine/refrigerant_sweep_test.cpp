@@ -231,8 +231,10 @@ TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
 // wet part cooled the air by some 1 kW while its total (enthalpy) duty fell to
 // nothing: the air took up vapour from a surface that holds no water but its
 // condensate. At no potential at all that part dropped out, taking its 1 kW with
-// it: the iteration flipped between the two states and never settled. The wet
-// part's sensible duty is now held to its total.
+// it: once the boiling coefficient followed the flow, both ran out their passes
+// flipping between the two states. The wet part's sensible duty is now held to
+// its total. (84 of the 6,980 evaporators rated in the wide draw ended with a
+// wet part cooling the air by more than its total, all of them R-407C.)
 TEST(RatingIteration, EvaporatorWetPartOutOfPotentialSettles)
 {
     for (int index : {1771, 3886}) {
