@@ -73,6 +73,15 @@ constexpr TCorrection DpCorrectionTable[4][2] = {
 bool IsBlend(const TFluidRec& fluid) { return fluid.FluidIndex == 5 || fluid.FluidIndex == 7; }
 bool IsMicrofin(const TCoilRec& coil) { return coil.InsideTech == 1; }
 
+} // namespace
+
+double MicrofinHtcFactor(const TCoilRec& coil)
+{
+    return IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
+}
+
+namespace {
+
 // c0 + c1 G from a table; 1.0 for a fluid without a row (steam).
 double Correction(const TCorrection (&table)[4][2], const TFluidRec& fluid, const TCoilRec& coil)
 {
@@ -469,7 +478,7 @@ void DesuperheatingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double G = fluid.MassFlux;
     const double Di = coil.TubeID;
     fluid.SuperheatTemp = fluid.InletTemp;
-    const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
+    const double Ft = MicrofinHtcFactor(coil);
 
     // The vapour is cooled to saturation: its dew temperature for a blend.
     const double Tv = VapourEndTemp(fluid);
@@ -678,7 +687,7 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double G = fluid.MassFlux;
     const double Di = coil.TubeID;
     const double circuitLength = fluid.TubesPerCircuit * coil.TubeLength;
-    const double Ft = IsMicrofin(coil) ? 1.3 * coil.InnerPerimeter / (Pi * Di) : 1.0;
+    const double Ft = MicrofinHtcFactor(coil);
 
     // Constant over the passes (the Prandtl number on the saturated liquid's
     // specific heat).

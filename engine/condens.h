@@ -21,6 +21,9 @@ extern thread_local double CondEndLatentHeat; // latent heat where the condensin
 // earlier rating (the subcooling term of the header losses above all) reaches this one.
 void ResetCondenserState();
 
+// Enhancement of a microfin tube's single-phase and evaporating coefficients over
+// a smooth tube's: 1.3 x its inner perimeter over pi TubeID; 1 for a smooth tube.
+double MicrofinHtcFactor(const TCoilRec& coil);
 double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double DpCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double CondensingEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);

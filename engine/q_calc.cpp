@@ -475,7 +475,7 @@ double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvapo
     const double duty = p.Hfg * fluid.MassFlow * std::max(xOut - fluid.InletQuality, 0.0);
     const double q = duty / (Pi * d * length * coil.Circuits);
     const double h = ShahMeanHtc(p, fluid.MassFlux, d, q, fluid.InletQuality, xOut);
-    return coil.InsideTech == 1 ? h * 1.3 * coil.InnerPerimeter / (Pi * d) : h;
+    return h * MicrofinHtcFactor(coil);
 }
 
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)

@@ -35,8 +35,8 @@ TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid);
 // leaves as vapour), at the rating's mass flux in its tube, with the heat flux of
 // its two-phase length (the evaporation duty over the inside area of
 // twoPhaseLength, m of each circuit), from the saturated liquid and vapour at the
-// middle of the glide and the glide's latent heat. A microfin tube's is raised by
-// 1.3 x its inner perimeter over pi d, as its condensing side's.
+// middle of the glide and the glide's latent heat. A microfin tube's is raised as
+// its condensing side's (MicrofinHtcFactor).
 double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvaporatingGlide& glide, double xOut,
                       double twoPhaseLength);
 // Evaporator: refrigerant duty split, leaving states, superheat and two-phase

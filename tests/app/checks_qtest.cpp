@@ -853,12 +853,7 @@ private slots:
         QFETCH(QString, focused);
         QFETCH(QString, shown);
         // The errors-and-warnings dialog of a rating is closed as it opens.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        closer.start(20);
+        const TModalCloser closer;
         ChooseProcess(process);
         Preset(preset);
         Form->PageControl->SetActivePageIndex(pgFin);

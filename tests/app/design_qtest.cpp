@@ -994,12 +994,7 @@ private slots:
         QVERIFY(FoundCount >= 2);
         QVERIFY(PreviewForm);
         // The report's preview window is closed as soon as it shows.
-        QTimer closePreview;
-        connect(&closePreview, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        closePreview.start(20);
+        const TModalCloser closePreview;
         w.Form->ResultGrid->selectRow(3);
         w.Form->ResultListPreviwBtnClick();
         const TAirRec previewed = AirRec;
@@ -1054,12 +1049,7 @@ private slots:
         QVERIFY(QRNotes.Lines().isEmpty());
         const QStringList live = w.Form->Warnings->Lines();
         QCOMPARE(live, QStringList{"There is no warning message."});
-        QTimer closePreview;
-        connect(&closePreview, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        closePreview.start(20);
+        const TModalCloser closePreview;
 
         w.Form->ResultGrid->selectRow(2);
         w.Form->ResultListPreviwBtnClick();

@@ -10,11 +10,13 @@
 #include "UnitsUnit.h"
 #include "records.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -79,4 +81,18 @@ struct TTestWindow {
     }
 
     QString Path(const QString& name) const { return Dir.filePath(name); }
+};
+
+// Closes every modal window (a preview, the errors-and-warnings dialog) as soon
+// as it shows, looking every 20 ms, for as long as it lives.
+struct TModalCloser {
+    QTimer Timer;
+    TModalCloser()
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        Timer.start(20);
+    }
 };

@@ -6,6 +6,7 @@
 // for 12, 6 and 3 circuits; R-407C 14,145 W for all three).
 #include "coilrate.h"
 #include "prop.h"
+#include "q_calc.h"
 #include "records.h"
 #include "reference_boiling.h"
 #include "sample_coils.h"
@@ -114,6 +115,24 @@ TEST(EvaporatorBoiling, ReportedCoefficientIsShahsMeanForTheStateItReports)
     }
     EXPECT_TRUE(wet);
     EXPECT_TRUE(vapour);
+}
+
+// A two-phase length the iteration has not settled yet (none, or gone below zero
+// under the damping of the first evaluations) would put the whole evaporation
+// duty on no inside area: the heat flux is taken over at least a twentieth of
+// the circuit, and the coefficient stays finite.
+TEST(EvaporatorBoiling, UnsettledTwoPhaseLengthKeepsTheHeatFluxBounded)
+{
+    SampleEvaporator(4, 625000, 2);
+    ASSERT_EQ(RateCoil(), 0);
+    const double circuit = FluidRec.TubesPerCircuit * CoilRec.TubeLength;
+    const TEvaporatingGlide glide = EvaporatingGlide(FluidRec);
+    const double shortest = EvaporatingHtc(FluidRec, CoilRec, glide, 1.0, circuit / 20);
+    ASSERT_TRUE(std::isfinite(shortest));
+    for (double length : {0.0, -5.0, circuit / 40})
+        EXPECT_EQ(EvaporatingHtc(FluidRec, CoilRec, glide, 1.0, length), shortest) << length;
+    // Over the whole circuit the flux is lower, and so is the coefficient.
+    EXPECT_LT(EvaporatingHtc(FluidRec, CoilRec, glide, 1.0, circuit), shortest);
 }
 
 } // namespace
