@@ -665,13 +665,14 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
                               double UA, double* cmin)
 {
-    // Refrigerant mixed, air unmixed; the air stream is the share of the face
-    // that the zone's tubes occupy. The liquid's capacity rate at its mean specific
-    // heat from the saturation temperature down to where it leaves (as the pass
-    // before found it).
+    // Refrigerant mixed, air unmixed; the air stream is the air's share of the
+    // zone's length along the circuit, as the condensing zone takes its own: on a
+    // coil of several rows the liquid meets no more air per metre of tube than the
+    // condensing vapour does. The liquid's capacity rate at its mean specific heat
+    // from the saturation temperature down to where it leaves (as the pass before
+    // found it).
     const double Cf = LiquidMeanCp(fluid, fluid.SatTemp, fluid.SubcoolOutTemp) * fluid.MassFlow;
-    const double Az = std::fmin(coil.TubeLength, coil.SubcoolLength) * coil.Circuits * coil.TransPitch;
-    const double Ca = air.MoistCp * air.MassFlow * Az / coil.FaceArea;
+    const double Ca = air.MoistCp * air.MassFlow * coil.SubcoolLength / coil.CircuitLength;
     double Cmin = 0;
     double t = 0;
     const double eps = MixedUnmixedEffectiveness(Cf, Ca, UA, Cmin, t);

@@ -714,9 +714,10 @@ TEST_F(Condenser, CrossflowEffectivenessBranches)
         SCOPED_TRACE(c.subcoolLength);
         air.MassFlow = c.airMassFlow;
         coil.SubcoolLength = c.subcoolLength;
-        // Air over the face share of the zone: at most one tube length per circuit.
-        const double Ca = air.MoistCp * air.MassFlow * std::fmin(1.0, c.subcoolLength) * coil.Circuits
-                        * coil.TransPitch / coil.FaceArea;
+        // The air's share of the zone's length along the 8 m circuit: a tube's
+        // length of liquid in each circuit of this 4-row coil meets an eighth of
+        // the air, not the half of the face those tubes cover in one row.
+        const double Ca = air.MoistCp * air.MassFlow * c.subcoolLength / CircuitLength();
         double Cmin, t, eps;
         if (Ca > Cf) {
             Cmin = Cf;
