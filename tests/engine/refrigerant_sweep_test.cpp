@@ -20,16 +20,7 @@
 
 namespace {
 
-// Air side: dry air times its enthalpy drop (cooling) or humid heat times the
-// temperature rise (heating), W.
-double AirSideDuty()
-{
-    if (FluidRec.Direction < 0)
-        return 1000 * AirRec.MassFlow
-             * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
-                - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
-    return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
-}
+using plausible::AirSideDuty;
 
 // The glide of an evaporator's refrigerant, from its reported record: a blend's
 // bubble and dew points at the pressure where the rating ends its two-phase zone
