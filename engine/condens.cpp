@@ -178,13 +178,21 @@ double SmithAlpha(const TSatProps& p, double x)
 }
 
 // Inside wall temperature seen by the condensate film; a wall not clearly below
-// the saturation temperature is put a tenth of the air-to-fluid difference below it.
+// the saturation temperature (less than 0.2 K) is put a tenth of the air-to-fluid
+// difference below it. Between 0.2 and 0.4 K below saturation the wall passes
+// over to that stand-in linearly: the step there jumped the film coefficient at
+// one step of the condensing march, and a coil whose wall lay near it swung
+// between two states without settling.
 double FilmWallTemp(const TAirRec& air, double Ts)
 {
-    double Tw = air.TubeWallTemp;
-    if (Tw + 0.2 > Ts)
-        Tw = Ts - std::fabs(air.MeanTemp - Ts) / 10;
-    return Tw;
+    const double below = Ts - air.TubeWallTemp;
+    const double standIn = std::fabs(air.MeanTemp - Ts) / 10;
+    if (below >= 0.4)
+        return air.TubeWallTemp;
+    if (below <= 0.2)
+        return Ts - standIn;
+    const double w = (below - 0.2) / 0.2;
+    return Ts - (w * below + (1 - w) * standIn);
 }
 
 // State of one condensing step: quality, saturation temperature and properties,

@@ -442,12 +442,11 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
     EXPECT_EQ(n.NotItsOwnState, 0);
     EXPECT_EQ(n.WetBeyondTotal, 0);
     EXPECT_EQ(n.BlendsOffReference, 0);
-    // At most 0.1 % of the coils drawn. The condensers' 6 became 7 when the
-    // subcooled liquid took the air of its share of the circuit length (2 new, 1
-    // settled): each swings between two states as the condensate film's wall
-    // temperature, at some step of the condensing march, passes to its stand-in
-    // below saturation (FilmWallTemp), which jumps the film coefficient there.
-    EXPECT_LE(1000 * n.Unconverged, n.Drawn);
+    // Below 0.1 % of the coils drawn. (Six condensers of the 7,000 swung between
+    // two states as the condensate film's wall temperature, at some step of the
+    // condensing march, passed to its stand-in below saturation (FilmWallTemp),
+    // which jumped the film coefficient there; none since it passes over smoothly.)
+    EXPECT_LT(1000 * n.Unconverged, n.Drawn);
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
 }
 
