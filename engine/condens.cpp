@@ -178,13 +178,21 @@ double SmithAlpha(const TSatProps& p, double x)
 }
 
 // Inside wall temperature seen by the condensate film; a wall not clearly below
-// the saturation temperature is put a tenth of the air-to-fluid difference below it.
+// the saturation temperature (less than 0.2 K) is put a tenth of the air-to-fluid
+// difference below it. Between 0.2 and 0.4 K below saturation the wall passes
+// over to that stand-in linearly: the step there jumped the film coefficient at
+// one step of the condensing march, and a coil whose wall lay near it swung
+// between two states without settling.
 double FilmWallTemp(const TAirRec& air, double Ts)
 {
-    double Tw = air.TubeWallTemp;
-    if (Tw + 0.2 > Ts)
-        Tw = Ts - std::fabs(air.MeanTemp - Ts) / 10;
-    return Tw;
+    const double below = Ts - air.TubeWallTemp;
+    const double standIn = std::fabs(air.MeanTemp - Ts) / 10;
+    if (below >= 0.4)
+        return air.TubeWallTemp;
+    if (below <= 0.2)
+        return Ts - standIn;
+    const double w = (below - 0.2) / 0.2;
+    return Ts - (w * below + (1 - w) * standIn);
 }
 
 // State of one condensing step: quality, saturation temperature and properties,
@@ -664,13 +672,14 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 double CrossflowEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil,
                               double UA, double* cmin)
 {
-    // Refrigerant mixed, air unmixed; the air stream is the share of the face
-    // that the zone's tubes occupy. The liquid's capacity rate at its mean specific
-    // heat from the saturation temperature down to where it leaves (as the pass
-    // before found it).
+    // Refrigerant mixed, air unmixed; the air stream is the air's share of the
+    // zone's length along the circuit, as the condensing zone takes its own: on a
+    // coil of several rows the liquid meets no more air per metre of tube than the
+    // condensing vapour does. The liquid's capacity rate at its mean specific heat
+    // from the saturation temperature down to where it leaves (as the pass before
+    // found it).
     const double Cf = LiquidMeanCp(fluid, fluid.SatTemp, fluid.SubcoolOutTemp) * fluid.MassFlow;
-    const double Az = std::fmin(coil.TubeLength, coil.SubcoolLength) * coil.Circuits * coil.TransPitch;
-    const double Ca = air.MoistCp * air.MassFlow * Az / coil.FaceArea;
+    const double Ca = air.MoistCp * air.MassFlow * coil.SubcoolLength / coil.CircuitLength;
     double Cmin = 0;
     double t = 0;
     const double eps = MixedUnmixedEffectiveness(Cf, Ca, UA, Cmin, t);

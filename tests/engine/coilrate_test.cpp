@@ -1,6 +1,7 @@
 #include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
+#include "psycalc.h"
 #include "records.h"
 #include "sample_coils.h"
 
@@ -387,5 +388,75 @@ TEST(RateCoil, CondenserDesuperheatingZoneReachingTheCircuitEndIsContinuous)
         const double neighbours =
             std::max({step(boundary - 2), step(boundary - 1), step(boundary + 1), step(boundary + 2)});
         EXPECT_LT(step(boundary), 3 * neighbours) << "at " << 0.10 + 0.002 * boundary << " kg/s";
+    }
+}
+
+// An R-410A condenser given more refrigerant, from 0.9 to 1.2 times 0.3295 kg/s:
+// 5 rows of 43 tubes of 7.3 x 0.48 mm stainless 316 in face on 19.0 x 16.6 mm
+// inline, 1.778 m long, convex louver fins of 0.157 mm copper at 20.8 per inch,
+// one tube in face per circuit; 3554 cfm at 30.3 / 21.7 degC and 1615 m; 3.62 MPa,
+// 68.8 degC. Over the lower flows the liquid subcools, over the upper ones it
+// leaves the circuit before it does. The capacity must not fall at any step (0.1 %
+// allowed). Before, the liquid took a row's face of air over its length, five
+// times the air per metre the condensing vapour had: 52.1, 52.5, 52.8, 52.6, 52.2,
+// 51.6, 50.8, 49.9 kW up to 1.08 times the flow, 50.0 and 50.7 kW past the end of
+// subcooling.
+TEST(RateCoil, CondenserGivenMoreRefrigerantRatesNoLower)
+{
+    const auto fill = [](double flow) {
+        ClearCalcRecords();
+        CoilRec.Rows = 5;
+        CoilRec.TubesInFace = 43;
+        CoilRec.TubeOD = 0.0073;
+        CoilRec.TubeThk = 0.00048;
+        CoilRec.TransPitch = 0.019;
+        CoilRec.LongPitch = 0.0166;
+        CoilRec.Arrangement = 2; // inline
+        CoilRec.TubeMaterial = 5; // stainless steel 316
+        CoilRec.InsideTech = 0;
+        CoilRec.TubeLength = 1.778;
+        CoilRec.FinType = 5; // convex louver
+        CoilRec.WaveLength = 0.005;
+        CoilRec.WaveHeight = 0.001;
+        CoilRec.LouverAngle = 15;
+        CoilRec.FinsPerInch = 20.8;
+        CoilRec.FinThk = 0.000157;
+        CoilRec.FinMaterial = 4; // copper C11000
+        CoilRec.FaceTubesPerCircuit = 1;
+        CoilRec.InletHeaderDia = 0.0221;
+        CoilRec.OutletHeaderDia = 0.0502;
+        AirRec.VolumeFlowCfm = 3554;
+        AirRec.InletDryBulb = 30.3;
+        AirRec.InletWetBulb = 21.7;
+        AirRec.Altitude = 1615;
+        AirRec.Tolerance = 0.001;
+        AirRec.DesignRun = 0;
+        SetAltitude(AirRec.Altitude);
+        FluidRec.FluidIndex = 7;
+        FluidRec.InletPressure = 3.62e6;
+        FluidRec.InletTemp = 68.8;
+        FluidRec.InletQuality = 0;
+        FluidRec.MassFlow = flow;
+        FluidKind = 2;
+        HeatingMode = 1;
+        ErrorCode = NoError;
+    };
+    const double factors[] = {0.90, 0.95, 0.98, 1.00, 1.02, 1.04, 1.06, 1.08, 1.10, 1.20};
+    double previous = 0;
+    for (double f : factors) {
+        SCOPED_TRACE(f);
+        fill(f * 0.3295);
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_TRUE(RatingConverged);
+        EXPECT_EQ(ErrorCode, NoError);
+        // The liquid subcools at the lowest flow, and not at the highest.
+        if (f == factors[0]) {
+            EXPECT_GT(CoilRec.SubcoolLength, 0);
+        }
+        if (f == factors[std::size(factors) - 1]) {
+            EXPECT_EQ(CoilRec.SubcoolLength, 0);
+        }
+        EXPECT_GE(AirRec.TotalLoad, 0.999 * previous);
+        previous = AirRec.TotalLoad;
     }
 }

@@ -574,7 +574,10 @@ TEST_F(Condenser, BlendGlidesFromDewToBubbleTemperature)
 TEST_F(Condenser, FilmWallTemperatureGuard)
 {
     // A wall within 0.2 K of the saturation temperature is taken a tenth of the
-    // air-to-fluid difference below it; the record itself is left alone.
+    // air-to-fluid difference below it, a wall 0.4 K or more below it as it is,
+    // and between the two the coefficient passes over without a step (it jumped
+    // at 0.2 K, and coils whose wall lay there never settled); the record itself
+    // is left alone.
     for (const bool microfin : {false, true}) {
         SCOPED_TRACE(microfin);
         Load({"R22", 4, 1.9e6, 75, 0.035, 35, 1.6, microfin});
@@ -592,6 +595,13 @@ TEST_F(Condenser, FilmWallTemperatureGuard)
         EXPECT_EQ(hNear, htc(guarded));
         EXPECT_NE(htc(Ts - 0.3), hNear);
         EXPECT_GT(hNear, 0);
+        EXPECT_NEAR(htc(Ts - 0.2), hNear, 1e-9 * hNear);
+        double last = hNear;
+        for (double below = 0.2; below < 0.6; below += 0.001) {
+            const double h = htc(Ts - below);
+            ASSERT_NEAR(h, last, 0.002 * last) << below;
+            last = h;
+        }
     }
 }
 
@@ -714,9 +724,10 @@ TEST_F(Condenser, CrossflowEffectivenessBranches)
         SCOPED_TRACE(c.subcoolLength);
         air.MassFlow = c.airMassFlow;
         coil.SubcoolLength = c.subcoolLength;
-        // Air over the face share of the zone: at most one tube length per circuit.
-        const double Ca = air.MoistCp * air.MassFlow * std::fmin(1.0, c.subcoolLength) * coil.Circuits
-                        * coil.TransPitch / coil.FaceArea;
+        // The air's share of the zone's length along the 8 m circuit: a tube's
+        // length of liquid in each circuit of this 4-row coil meets an eighth of
+        // the air, not the half of the face those tubes cover in one row.
+        const double Ca = air.MoistCp * air.MassFlow * c.subcoolLength / CircuitLength();
         double Cmin, t, eps;
         if (Ca > Cf) {
             Cmin = Cf;

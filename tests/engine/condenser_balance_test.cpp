@@ -175,8 +175,8 @@ TEST(BlendCondenser, R407cEnthalpyChangeCountedOnce)
 // ---------------------------------------------------------------------------
 // The leaving state follows the duty the rating keeps.
 
-// Steam coils of the seeded sweep whose subcooling duty is cut to what the air can
-// take. Before, the liquid left at the temperature of the uncut duty (113.5 and
+// Steam coils of the seeded sweep whose subcooling duty was cut to what the air
+// could take. Before, the liquid left at the temperature of the uncut duty (113.5 and
 // 56.5 degC instead of 139.4 and 90.0 degC) and the tube side missed the total by
 // 5.2 and 6.1 %.
 TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
@@ -189,8 +189,12 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
     // the condensing zone's, the cut takes more off the subcooling: 139.398 and
     // 90.009 degC before; 140.0669 and 92.5806 degC before the condensate's heat
     // was its enthalpy change (IAPWS-95) rather than the integral of the saturated
-    // liquid's specific heat fit.
-    for (const Case& c : {Case{824, 140.0457}, Case{1001, 92.6449}}) {
+    // liquid's specific heat fit. Since the subcooled liquid takes the air of its
+    // share of the circuit length, no longer a row's face over its length, the air
+    // no longer cuts the subcooling of these two (nor of any coil of the seeded
+    // sweeps: the duty the zone keeps is then its own): 140.0457 and 92.6449 degC
+    // before, their liquid leaving warmer on less air.
+    for (const Case& c : {Case{824, 148.3512}, Case{1001, 108.3886}}) {
         const int index = c.index;
         SCOPED_TRACE(index);
         plausible::TDraw draw(12345 + 2);

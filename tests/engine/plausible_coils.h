@@ -1,7 +1,7 @@
 // Seeded random coils of the kinds users rate: condensers, DX evaporators, steam
-// coils and chilled-water coils on the usual tube sizes, fins, circuitings and
-// inlet states. Used by the sweeps that check the engine never faults and
-// balances its energy.
+// coils, chilled-water and hot-water coils on the usual tube sizes, fins,
+// circuitings and inlet states. Used by the sweeps that check the engine never
+// faults, balances its energy and follows the trends a coil must follow.
 #pragma once
 
 #include "coilrate.h"
@@ -15,7 +15,7 @@
 
 namespace plausible {
 
-enum class TKind { Condenser, Evaporator, Steam, ChilledWater };
+enum class TKind { Condenser, Evaporator, Steam, ChilledWater, HotWater };
 
 // Uniform numbers from a fixed seed, so that every run rates the same coils.
 class TDraw {
@@ -211,6 +211,24 @@ inline void Next(TDraw& d, TKind kind, bool wide = false)
             FluidRec.MassFlow = 1000 * d.Uniform(0.3, 2.5) * FlowArea();
         return;
     }
+    case TKind::HotWater: {
+        // 40 to 90 degC water; -10 to 20 degC air from dry to humid.
+        FluidRec.FluidIndex = 1;
+        FluidRec.InletTemp = d.Uniform(40, 90);
+        AirRec.InletDryBulb = d.Uniform(-10, 20);
+        const double w = HumRatioFromRelHum(AirRec.InletDryBulb, d.Uniform(0.3, 0.9));
+        AirRec.InletWetBulb = WetBulbFromHumRatio(AirRec.InletDryBulb, w);
+        FluidKind = 0;
+        HeatingMode = 1;
+        FaceVelocity(d.Uniform(200, 800));
+        // Water for a 2 to 10 K fall on a share of what the air could take up to
+        // the water temperature, or a velocity of 0.3 to 2.5 m/s.
+        const double q = d.Uniform(0.3, 1) * AirMassFlow() * 1006 * (FluidRec.InletTemp - AirRec.InletDryBulb);
+        FluidRec.MassFlow = q / (4190 * d.Uniform(2, 10));
+        if (d.Pick(0, 1) == 0)
+            FluidRec.MassFlow = 1000 * d.Uniform(0.3, 2.5) * FlowArea();
+        return;
+    }
     }
     // Half the coils take a tube-side mass flux drawn over the usual range instead;
     // all are held inside the range a rating accepts (30 to 600 kg/(m2 s)).
@@ -295,6 +313,17 @@ inline double CondensingSideDuty()
     return q * f.MassFlow;
 }
 
+// Air side of the rating in the records: dry air times its enthalpy drop
+// (cooling) or humid heat times the temperature rise (heating), W.
+inline double AirSideDuty()
+{
+    if (FluidRec.Direction < 0)
+        return 1000 * AirRec.MassFlow
+             * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
+                - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
+    return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
+}
+
 // What came of rating the coil in the records.
 enum class TOutcome { Rated, Refused, Fault, OutOfRange };
 
@@ -308,6 +337,33 @@ inline TOutcome Rate()
     } catch (const ECalcFault&) {
         return TOutcome::Fault;
     }
+}
+
+// Whether the window would show the results of the rating that came out as given
+// (app/MainRun.cpp: RatingWarnings, where a warning whose results are not shown
+// withholds them). Rated: RateCoil returned 0 (no steam flux refusal, 408) for a
+// buildable case (605), with no fault or property-range error (604, 410). Then
+// none of: the refrigerant or steam flow flags (103, 104); an evaporator's drop
+// taking its whole inlet pressure (413); a condensing drop taking the condensing
+// temperature down to the entering air (415); a face velocity outside 200 to 800
+// ft/min cooling, 200 to 1500 heating (201); air cooled with no apparatus dew
+// point found (202); an iteration that did not settle (102).
+inline bool Shown(TOutcome outcome)
+{
+    if (outcome != TOutcome::Rated)
+        return false;
+    if (ErrorCode == -3 || ErrorCode == -4)
+        return false;
+    if (EvaporatorDrop.Overdrawn)
+        return false;
+    if (FluidRec.TwoPhase == 1 && FluidRec.Direction > 0 && CondenserDrop.BelowAir)
+        return false;
+    const double face = AirRec.FaceVelocityFpm;
+    if (face < 200 || face > (HeatingMode == 1 ? 1500 : 800))
+        return false;
+    if (FluidRec.Direction < 0 && AirRec.ApparatusDewPoint == -100)
+        return false;
+    return RatingConverged;
 }
 
 } // namespace plausible

@@ -20,16 +20,7 @@
 
 namespace {
 
-// Air side: dry air times its enthalpy drop (cooling) or humid heat times the
-// temperature rise (heating), W.
-double AirSideDuty()
-{
-    if (FluidRec.Direction < 0)
-        return 1000 * AirRec.MassFlow
-             * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
-                - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
-    return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
-}
+using plausible::AirSideDuty;
 
 // The glide of an evaporator's refrigerant, from its reported record: a blend's
 // bubble and dew points at the pressure where the rating ends its two-phase zone
@@ -454,7 +445,11 @@ void ReportAndCheck(const char* name, const TSweepCounts& n)
     EXPECT_EQ(n.NotItsOwnState, 0);
     EXPECT_EQ(n.WetBeyondTotal, 0);
     EXPECT_EQ(n.BlendsOffReference, 0);
-    EXPECT_LT(1000 * n.Unconverged, n.Drawn); // below 0.1 % of the coils drawn
+    // Below 0.1 % of the coils drawn. (Six condensers of the 7,000 swung between
+    // two states as the condensate film's wall temperature, at some step of the
+    // condensing march, passed to its stand-in below saturation (FilmWallTemp),
+    // which jumped the film coefficient there; none since it passes over smoothly.)
+    EXPECT_LT(1000 * n.Unconverged, n.Drawn);
     EXPECT_GT(n.Rated, n.Drawn * 9 / 10);
 }
 

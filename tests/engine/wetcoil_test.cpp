@@ -265,8 +265,13 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
         // air 40.098 -> 40.014 degC, drop 388.33 -> 382.37 Pa), R-134a 8876.26 ->
         // 8895.72 W (+0.22 %, 643.21 -> 637.66 Pa), R-410a 10923.15 -> 10451.89 W
         // (-4.3 %, 41.136 -> 40.656 degC, 326.97 -> 317.67 Pa), steam -0.05 W.
-        {"R-22", [] { samples::R22Condenser(); }, 9821.9559786693026, 40.013566344716949, 167.21378467277148,
-         382.3706374309574},
+        // The subcooled liquid on the air of its share of the circuit length, no
+        // longer a row's face over its length: R-22 9821.96 -> 9780.87 W (-0.42 %,
+        // 40.014 -> 39.972 degC, 382.37 -> 386.12 Pa), R-134a -0.01 W (637.66 ->
+        // 638.19 Pa), R-410a 10451.89 -> 10378.22 W (-0.70 %, 40.656 -> 40.581 degC,
+        // 317.67 -> 320.21 Pa), steam unchanged.
+        {"R-22", [] { samples::R22Condenser(); }, 9780.8697006568909, 39.971692710672748, 167.21781633676125,
+         386.1177863523269},
         {"R-134a",
          [] {
              samples::R22Condenser();
@@ -274,7 +279,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         8895.7246342887702, 39.06941736202495, 167.30482407753613, 637.65693407827212},
+         8895.7142652483017, 39.06940121389394, 167.30482642334803, 638.18606482073164},
         {"R-410a",
          [] {
              samples::R22Condenser();
@@ -283,7 +288,7 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
          },
          // The vapour zone ends at the dew temperature of R-410a's 0.07 K glide, no
          // longer at its middle: +1.03 W (+0.009 %) of total, -0.2 Pa of refrigerant drop.
-         10451.887463861802, 40.655607455395455, 167.1520191370476, 317.67006107968314},
+         10378.224444077277, 40.580534529320104, 167.15923472869139, 320.2070969954944},
         {"steam",
          [] {
              samples::HotWater();
