@@ -118,8 +118,15 @@ void AirSideSetup(const TFluidRec& /*fluid*/, TAirRec& air, TCoilRec& coil)
 // of the surface, in Pa. The wet part of the surface
 // carries its own friction factor, which is only ever raised (each rating
 // starts it at 0). 0.85 trims the sum.
-void AirPressureDrop(const TFluidRec& /*fluid*/, TAirRec& air, const TCoilRec& coil)
+void AirPressureDrop(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil)
 {
+    // Where the surface is wet: a water coil judges it by the surface at the air
+    // outlet (at the dew point exactly, neither wet nor at the mean temperature);
+    // an evaporator has its wet area from its own dry/wet boundary.
+    const bool evaporator = fluid.TwoPhase == 1 && fluid.Direction == -1;
+    const bool wet = evaporator ? air.WetArea > 0 : air.InletDewPoint > air.SurfaceTempOut;
+    const bool dry = evaporator ? !wet : air.InletDewPoint < air.SurfaceTempOut;
+
     const double tIn = air.InletDryBulb;
     const double tOut = air.OutletDryBulb;
     const double tm = (tOut + tIn) / 2.0;
@@ -128,7 +135,7 @@ void AirPressureDrop(const TFluidRec& /*fluid*/, TAirRec& air, const TCoilRec& c
     // point is below the leaving-face surface; otherwise extrapolated over the
     // wet fraction of the surface.
     double t2;
-    if (air.InletDewPoint < air.SurfaceTempOut)
+    if (dry)
         t2 = tm;
     else
         t2 = tOut + (1.0 - air.DryArea / coil.OutsideArea) * (tOut - tIn);
@@ -144,7 +151,7 @@ void AirPressureDrop(const TFluidRec& /*fluid*/, TAirRec& air, const TCoilRec& c
     // Leaving-density and acceleration terms shared by the dry and wet parts.
     const double densityTerms = (1.0 + sigma2) / rho2 + 2.0 * (rhoIn / rho2 - 1.0);
 
-    if (air.InletDewPoint > air.SurfaceTempOut) {
+    if (wet) {
         if (1.3 * air.FrictionF > air.WetFrictionF)
             air.WetFrictionF = 1.4 * air.FrictionF;
         air.WetPressureDrop = halfG2 * (air.WetFrictionF * air.WetArea / rhoMAc + densityTerms);

@@ -503,8 +503,13 @@ int RateCoil()
             const double dA = std::fabs(change);
             // A condensing fluid leaving two-phase leaves at its saturation
             // temperature whatever it gave up: its load must settle as well (as
-            // the change of the leaving air it makes).
-            const double dQ = condensing ? std::fabs(air.TotalLoad - previousLoad) / (air.MoistCp * air.MassFlow) : 0.0;
+            // the change of the leaving air it makes). So must a water coil's: its
+            // water leaves at the temperature of the load the evaluation before
+            // found, and the first evaluation finds its water where the starting
+            // load put it (a coil whose air happened to leave near the starting
+            // guess stopped there, its water off its own total by up to half).
+            const bool loadSettles = condensing || fluid.TwoPhase == 0;
+            const double dQ = loadSettles ? std::fabs(air.TotalLoad - previousLoad) / (air.MoistCp * air.MassFlow) : 0.0;
             previousLoad = air.TotalLoad;
             if (dF < air.Tolerance && dA < air.Tolerance && dQ < air.Tolerance) {
                 converged = true;

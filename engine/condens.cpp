@@ -262,13 +262,6 @@ double MicrofinHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& c
     return p.kL * Nu / Dh;
 }
 
-// Single-phase forced convection with the property-ratio factor phi (taken twice).
-double SinglePhaseHtc(double k, double Di, double Pr, double Re, double phi)
-{
-    return 0.0225 * (k / Di) * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
-         * std::exp(-0.0225 * std::log(Pr) * std::log(Pr)) * phi * phi;
-}
-
 // --- Pressure-drop terms -----------------------------------------------------
 
 // Fanning friction factor of a smooth tube (Filonenko form).
@@ -385,6 +378,12 @@ double VapourTempAfter(const TFluidRec& fluid, double t, double Tv, double q)
 }
 
 } // namespace
+
+double SinglePhaseHtc(double k, double Di, double Pr, double Re, double phi)
+{
+    return 0.0225 * (k / Di) * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
+         * std::exp(-0.0225 * std::log(Pr) * std::log(Pr)) * phi * phi;
+}
 
 double CondensingTsat(const TFluidRec& fluid, double p)
 {

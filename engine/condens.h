@@ -24,6 +24,10 @@ void ResetCondenserState();
 // Enhancement of a microfin tube's single-phase and evaporating coefficients over
 // a smooth tube's: 1.3 x its inner perimeter over pi TubeID; 1 for a smooth tube.
 double MicrofinHtcFactor(const TCoilRec& coil);
+// Single-phase forced convection of a liquid or vapour in a tube, W/(m2 K): its
+// conductivity k, the inside diameter Di, its Prandtl and Reynolds numbers and the
+// property-ratio factor phi (taken twice).
+double SinglePhaseHtc(double k, double Di, double Pr, double Re, double phi);
 double HtcCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double DpCorrection(const TFluidRec& fluid, const TCoilRec& coil);
 double CondensingEffectiveness(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil);

@@ -191,10 +191,52 @@ struct TWetCoil {
     double WetShare;         // wet over whole outside area
 };
 
+// Threlkeld's wet fin efficiency and the enthalpy conductance of the whole
+// surface wet, kg/s, for the slope cs of the saturated-air enthalpy (J/(kg K))
+// over the tube-side temperatures of the wet part: the air side on the wet fins
+// (Lewis number 1), the tube side, wall and collar (rInside, per inside area,
+// m2 K/W) and the condensate film on the outside wetted surface.
+struct TWetSurface {
+    double FinEfficiency;     // wet fins
+    double SurfaceEfficiency; // wet fins and bare tube, by area
+    double Conductance;       // kg/s
+};
+
+TWetSurface WetSurface(const TAirRec& air, const TCoilRec& coil, double ho, double rInside, double cs)
+{
+    TWetSurface w{};
+    const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
+    const double mWet = std::sqrt(2 * ho * cs / (air.MoistCp * coil.FinK * coil.FinThk));
+    w.FinEfficiency = FinEfficiencyFor(coil, mWet);
+    w.SurfaceEfficiency = 1 - finShare * (1 - w.FinEfficiency);
+    const double rWetAll = rInside / coil.InsideArea + air.WaterFilmThk / WaterK(air.SurfaceTemp) / coil.OutsideArea;
+    w.Conductance = 1 / (air.MoistCp / (w.SurfaceEfficiency * ho * coil.OutsideArea) + cs * rWetAll);
+    return w;
+}
+
+// Dry bulb of the air leaving a wet part (degC) that it enters at tAirX with
+// enthalpy hAirX and leaves with enthalpy hOut (J/kg dry air), over ntuOut
+// transfer units of its wet outside surface on the air's capacity rate: from the
+// effective saturated surface state, h_s,eff = h_x - (h_x - h_out)/(1 - e^-NTUo),
+// t_out = t_s,eff + (t_x - t_s,eff) e^-NTUo.
+double WetPartLeavingDryBulb(double tAirX, double hAirX, double hOut, double ntuOut)
+{
+    const double e = std::exp(-ntuOut);
+    const double hsEff = hAirX - (hAirX - hOut) / -std::expm1(-ntuOut); // 1 - e, exact for a small wet share
+    const double tsEff = SaturationTempFromEnthalpy(hsEff / 1000, -50, tAirX);
+    double t = tsEff + (tAirX - tsEff) * e;
+    // The straight line from the air to the surface state bends below the
+    // saturation line only while the air is dry enough for it: very humid air on
+    // a cold surface would cross it. The vapour beyond saturation condenses as
+    // mist on the wet surface, and the air leaves saturated at its leaving enthalpy.
+    if (HumRatioFromEnthalpy(t, hOut / 1000) > SatHumRatio(t))
+        t = SaturationTempFromEnthalpy(hOut / 1000, t, tAirX);
+    return t;
+}
+
 // The dry part lies at the air inlet (the fluid outlet), the wet part at the air
-// outlet, in counterflow: the tube side enters the wet part at tFluidIn (the
-// coil's water inlet; an evaporating refrigerant's temperature, which does not
-// change along the coil) and reaches the dry part at the boundary temperature tFluidB.
+// outlet, in counterflow: the water enters the wet part at tFluidIn (the coil's
+// water inlet) and reaches the dry part at the boundary temperature tFluidB.
 //
 // Dry part: an ordinary exchanger on the dry share of the coil's dry NTU, between
 // the entering air and the fluid at the boundary.
@@ -205,45 +247,41 @@ struct TWetCoil {
 // coefficient of this evaluation (Wang, Lin and Lee found the wet j of plate fins
 // within 0 to 15 % of the dry one). The condensate film lies on the outside wetted
 // surface. The air leaving the wet part follows from the effective saturated
-// surface state: h_s,eff = h_x - (h_x - h_out)/(1 - e^-NTUo), t_out = t_s,eff +
-// (t_x - t_s,eff) e^-NTUo.
+// surface state (WetPartLeavingDryBulb).
 // The boundary: the share of dry surface at which the surface temperature there
 // (between the fluid and the air by the dry resistances) is the entering dew
 // point, so that the air reaches the wet part above its dew point. For a given
 // share both duties follow at once (the air enthalpy at a fixed humidity is
 // linear in its temperature); the share is found by regula falsi.
+// The wet analysis takes the fins as wholly wet. Where the entering dew point
+// lies only just above the coldest surface most of each fin is in fact dry, and
+// it gives less than the same surface worked dry: the coil would cool less as its
+// air grows more humid. The wet part then works dry (Braun's simplified coil
+// analysis takes the larger of the two): the coil gives its dry duty
+// (allDryDuty, W), all sensible.
 // rInside: tube-side film, wall and collar resistances per inside area, m2 K/W.
 TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double ho,
-                       double finEfficiencyDry, double rInside, double tFluidIn, double evaporatorDryDuty)
+                       double finEfficiencyDry, double rInside, double allDryDuty)
 {
     TWetCoil r{};
-    const bool twoPhase = fluid.TwoPhase == 1;
+    const double tFluidIn = fluid.InletTemp;
     const double cpa = air.MoistCp;
     const double tIn = air.InletDryBulb;
     const double hsFluidIn = SatAirEnthalpy(tFluidIn);
     const double hIn = 1000 * MoistAirEnthalpy(tIn, air.InletHumRatio);
     // Enthalpy of the entering air per kelvin at its own humidity, J/(kg K).
     const double hPerK = 1000 * (MoistAirEnthalpy(tIn + 1, air.InletHumRatio) - MoistAirEnthalpy(tIn, air.InletHumRatio));
-    const double filmK = WaterK(air.SurfaceTemp);
-    // Tube side and film of the whole surface, K/W.
-    const double rWetAll = rInside / coil.InsideArea + air.WaterFilmThk / filmK / coil.OutsideArea;
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const bool fluidSmaller = Cair > fluid.CapacityRate;
-    const double invCw = twoPhase ? 0 : 1 / fluid.CapacityRate;
-    // An evaporating fluid keeps its temperature: the air is the only stream that
-    // changes, with the transfer units of the coil on the air's capacity rate.
-    const double ntuAir = NTU * Cmin / Cair;
+    const double invCw = 1 / fluid.CapacityRate;
     // Dry surface: share of the inside resistances in the whole (per outside area).
     const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
     const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
     const double insideShare = riOut / (roDry + riOut);
 
-    double tFluidB = twoPhase ? tFluidIn : std::max(fluid.OutletTemp, tFluidIn);
-    double etaWet = 1;
+    double tFluidB = std::max(fluid.OutletTemp, tFluidIn);
+    TWetSurface wet{};
     double tAirX = tIn;
-    double hAirX = hIn;
-    double cs = 0;
-    double uaAll = 0; // enthalpy conductance of the whole surface wet, kg/s
     double mMin = air.MassFlow;
     double mStar = 0;
     double dryShare = 0;
@@ -252,15 +290,12 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     const auto duties = [&](double fd) {
         double aDry = 0;
         if (fd > 0)
-            aDry = twoPhase ? -std::expm1(-fd * ntuAir) * Cair
-                            : PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller) * Cmin;
+            aDry = PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller) * Cmin;
         double aWet = 0;
         if (fd < 1) {
-            const double ntu = (1 - fd) * uaAll / mMin;
+            const double ntu = (1 - fd) * wet.Conductance / mMin;
             double eps;
-            if (twoPhase)
-                eps = 1 - std::exp(-ntu);
-            else if (coil.Rows >= 3)
+            if (coil.Rows >= 3)
                 eps = CounterflowEffectiveness(ntu, mStar);
             else
                 eps = PassEffectiveness(NRows, ntu, mStar, mMin < air.MassFlow);
@@ -278,30 +313,12 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     // The slope of the saturation line is taken over the tube-side temperatures of the
     // wet part, and the boundary temperature moves with the wet duty: a few rounds
     // settle both.
-    for (int round = 0; round < (twoPhase ? 1 : 3); ++round) {
-        cs = SatEnthalpySlope(tFluidIn, tFluidB);
-        const double mWet = std::sqrt(2 * ho * cs / (cpa * coil.FinK * coil.FinThk));
-        r.WetFinEfficiency = FinEfficiencyFor(coil, mWet);
-        etaWet = 1 - finShare * (1 - r.WetFinEfficiency);
-        uaAll = 1 / (cpa / (etaWet * ho * coil.OutsideArea) + cs * rWetAll);
-        if (twoPhase) {
-            mMin = air.MassFlow;
-        } else {
-            const double mFluid = fluid.CapacityRate / cs;
-            mMin = std::min(air.MassFlow, mFluid);
-            mStar = mMin / std::max(air.MassFlow, mFluid);
-        }
-        if (twoPhase) {
-            // The evaporator keeps its dry part (on the refrigerant over its two-phase
-            // and superheat lengths) and the wet share of its surface temperatures:
-            // its superheat zone moves with them.
-            dryShare = 1 - air.WetArea / coil.OutsideArea;
-            r.DryDuty = evaporatorDryDuty;
-            tAirX = tIn - r.DryDuty / Cair;
-            const double hX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
-            r.WetTotalDuty = -std::expm1(-(1 - dryShare) * uaAll / mMin) * mMin * (hX - hsFluidIn);
-            break;
-        }
+    for (int round = 0; round < 3; ++round) {
+        const double cs = SatEnthalpySlope(tFluidIn, tFluidB);
+        wet = WetSurface(air, coil, ho, rInside, cs);
+        const double mFluid = fluid.CapacityRate / cs;
+        mMin = std::min(air.MassFlow, mFluid);
+        mStar = mMin / std::max(air.MassFlow, mFluid);
         // The dry share: the surface at the boundary falls as the share grows.
         const double gWet = duties(0);
         if (!(gWet > 0)) {
@@ -315,43 +332,150 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
         }
         duties(dryShare);
     }
-    hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+    r.WetFinEfficiency = wet.FinEfficiency;
+    const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
     r.WetShare = 1 - dryShare;
-    if (!(r.WetTotalDuty > 0) || !(r.WetShare > 0)) {
-        // No enthalpy potential: the whole surface works dry.
+    if (!(r.WetTotalDuty > 0) || !(r.WetShare > 0) || !(r.DryDuty + r.WetTotalDuty > allDryDuty)) {
+        // No enthalpy potential, or less than the surface gives dry: the whole
+        // surface works dry.
+        r.DryDuty = r.WetShare > 0 ? allDryDuty : r.DryDuty;
         r.WetTotalDuty = 0;
         r.WetSensibleDuty = 0;
-        r.LeavingDryBulb = tAirX;
+        r.WetShare = 0;
+        r.LeavingDryBulb = tIn - r.DryDuty / Cair;
         r.WetFinEfficiency = finEfficiencyDry;
         return r;
     }
-    const double ntuOut = etaWet * ho * r.WetShare * coil.OutsideArea / (air.MassFlow * cpa);
-    const double e = std::exp(-ntuOut);
+    const double ntuOut = wet.SurfaceEfficiency * ho * r.WetShare * coil.OutsideArea / (air.MassFlow * cpa);
     const double hOut = hAirX - r.WetTotalDuty / air.MassFlow;
-    const double hsEff = hAirX - (hAirX - hOut) / -std::expm1(-ntuOut); // 1 - e, exact for a small wet share
-    const double tsEff = SaturationTempFromEnthalpy(hsEff / 1000, -50, tAirX);
-    r.LeavingDryBulb = tsEff + (tAirX - tsEff) * e;
-    // The straight line from the air to the surface state bends below the
-    // saturation line only while the air is dry enough for it: very humid air on
-    // a cold surface would cross it. The vapour beyond saturation condenses as
-    // mist on the wet surface, and the air leaves saturated at its leaving enthalpy.
-    if (HumRatioFromEnthalpy(r.LeavingDryBulb, hOut / 1000) > SatHumRatio(r.LeavingDryBulb))
-        r.LeavingDryBulb = SaturationTempFromEnthalpy(hOut / 1000, r.LeavingDryBulb, tAirX);
+    r.LeavingDryBulb = WetPartLeavingDryBulb(tAirX, hAirX, hOut, ntuOut);
     r.WetSensibleDuty = Cair * (tAirX - r.LeavingDryBulb);
-    // An evaporator's wet surface holds no water but the condensate it takes from
-    // the air: it cannot cool the air by more than the enthalpy it takes (the air
-    // would take up vapour from it). Where the potential to the refrigerant all but
-    // runs out (seen with R-407C, whose surface is judged wet against its bubble
-    // point while its wet part works against the middle of its glide), the wet
-    // part's sensible duty is held to its total, and so falls to nothing with it,
-    // as the surface that finds no potential at all gives (above). It kept about
-    // 1 kW to the last and then dropped it: a step the iteration could flip
-    // across at every evaluation without settling.
-    if (twoPhase && r.WetSensibleDuty > r.WetTotalDuty) {
-        r.WetSensibleDuty = r.WetTotalDuty;
-        r.LeavingDryBulb = tAirX - r.WetTotalDuty / Cair;
-    }
     return r;
+}
+
+// Coefficient of the superheated vapour in an evaporator's tubes, W/(m2 K), with
+// the vapour between its dew point and superheatTemp: single-phase forced
+// convection (SinglePhaseHtc) at the vapour's mean temperature, raised in a
+// microfin tube by 1.063 times its developed perimeter over pi TubeID.
+double SuperheatVapourHtc(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double dew,
+                          double superheatTemp)
+{
+    const double Tsp = (dew + superheatTemp) / 2;
+    const double m = coil.InsideTech == 1 ? 1.063 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
+    const double muv = RefMuV(fluid, Tsp);
+    const double kv = RefKV(fluid, Tsp);
+    const double Re = fluid.MassFlux * coil.TubeID / muv;
+    const double Pr = muv * RefCpV(fluid, Tsp) / kv;
+    const double phi = std::pow(RefNuV(fluid, air.MeanTemp) * RefRhoV(fluid, Tsp) / muv, 0.18);
+    return SinglePhaseHtc(kv, coil.TubeID, Pr, Re, phi) * m;
+}
+
+// Duties of a DX evaporator, W, and how its circuits and surface share them.
+struct TEvaporatorDuties {
+    TWetCoil Coil;           // dry part (two-phase dry part and superheat part), wet part
+    double TwoPhaseShare;    // two-phase length over the circuit length
+    double SuperheatDuty;    // superheat part, sensible
+};
+
+// A DX evaporator's circuits evaporate their refrigerant over the first part of
+// their length (the two-phase part, the refrigerant at one temperature tRef) and
+// superheat its vapour over the rest; each part has its share of the surface and
+// of the air in proportion to its length, and each sees the entering air (the
+// moving-boundary coil models).
+//
+// Two-phase part, with the air the only stream that changes, so that every
+// effectiveness is 1 - e^-NTU (Braun, Klein and Mitchell): the surface, between
+// the refrigerant and the air by the dry resistances (the tube side's share
+// insideShare of them), is at tRef + s (t_a - tRef). It is all dry when the
+// surface where the air leaves a dry analysis is no colder than the entering dew
+// point, all wet when the surface where the air enters is no warmer. Otherwise
+// the boundary is where the air has cooled to t_x = tRef + (t_dp - tRef)/s: the
+// dry part is the share of the surface that cools the air that far on the coil's
+// dry transfer units, and gives up c_a (t_in - t_x); the rest works wet by
+// Threlkeld's enthalpy potential (WetSurface) against saturated air at tRef,
+// from the air at t_x and the entering humidity. A wet part that would give less
+// than the same surface dry works dry (as for a water coil).
+// All of this is linear in the part's share of the circuit: the two-phase part
+// takes the share that evaporates the liquid entering (evaporationDuty, W), or
+// the whole circuit when that is not enough.
+//
+// Superheat part: dry, counterflow between its share of the air and the vapour
+// from its dew point, on the coil's dry resistances with the vapour's own
+// coefficient in place of the boiling one.
+// rInside: the boiling film, wall and collar resistances of the dry chain per
+// inside area, m2 K/W; rOutside: its outside resistances (fins, collars), per
+// inside area; dew: where the vapour leaves the two-phase part, degC.
+TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRec& coil, double ho,
+                                   double finEfficiencyDry, double rInside, double rOutside, double tRef, double dew,
+                                   double evaporationDuty)
+{
+    TEvaporatorDuties e{};
+    TWetCoil& r = e.Coil;
+    r.WetFinEfficiency = finEfficiencyDry;
+    const double tIn = air.InletDryBulb;
+    const double dT = tIn - tRef;
+    const double ntu = coil.InsideArea / ((rInside + rOutside) * Cair);
+    // The whole circuit evaporating (two-phase share 1).
+    double dry1 = 0, wetTotal1 = 0, wetSensible1 = 0, wetShare1 = 0;
+    if (dT > 0) {
+        const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
+        const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
+        const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
+        const double s = riOut / (roDry + riOut);
+        const double allDry = -std::expm1(-ntu) * Cair * dT;
+        const double tDp = air.InletDewPoint;
+        dry1 = allDry;
+        if (tDp > tRef + s * (dT - allDry / Cair)) {
+            // Some of the surface lies below the entering dew point.
+            double tAirX = tIn;
+            double dryShare = 0;
+            if (tRef + s * dT > tDp) {
+                tAirX = tRef + (tDp - tRef) / s;
+                dryShare = std::log(dT / (tAirX - tRef)) / ntu;
+            }
+            const TWetSurface wet = WetSurface(air, coil, ho, rInside, SatEnthalpySlope(tRef, tRef));
+            const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
+            const double wetTotal = -std::expm1(-(1 - dryShare) * wet.Conductance / air.MassFlow) * air.MassFlow
+                                  * (hAirX - SatAirEnthalpy(tRef));
+            const double dryPart = Cair * (tIn - tAirX);
+            if (dryPart + wetTotal > allDry) {
+                const double ntuOut = wet.SurfaceEfficiency * ho * (1 - dryShare) * coil.OutsideArea
+                                    / (air.MassFlow * air.MoistCp);
+                const double tOut = WetPartLeavingDryBulb(tAirX, hAirX, hAirX - wetTotal / air.MassFlow, ntuOut);
+                dry1 = dryPart;
+                wetTotal1 = wetTotal;
+                // The wet surface holds no water but the condensate it takes from
+                // the air: it cannot cool the air by more than the enthalpy it takes.
+                wetSensible1 = std::min(Cair * (tAirX - tOut), wetTotal);
+                wetShare1 = 1 - dryShare;
+                r.WetFinEfficiency = wet.FinEfficiency;
+            }
+        }
+    }
+    const double whole = dry1 + wetTotal1;
+    const double share = whole > evaporationDuty && evaporationDuty > 0 ? evaporationDuty / whole : 1.0;
+    e.TwoPhaseShare = share;
+    r.DryDuty = share * dry1;
+    r.WetTotalDuty = share * wetTotal1;
+    r.WetSensibleDuty = share * wetSensible1;
+    r.WetShare = share * wetShare1;
+
+    if (share < 1 && tIn > dew) {
+        // The vapour's capacity rate at its mean specific heat from the dew point to
+        // where the last evaluation left it.
+        const double sh = fluid.SuperheatTemp - dew;
+        const double cpv = sh > 0.1 ? 1000 * RefSuperheatDh(fluid, dew, sh) / sh : RefCpV(fluid, dew);
+        const double cVapour = cpv * fluid.MassFlow;
+        const double cAir = (1 - share) * Cair;
+        const double hv = SuperheatVapourHtc(fluid, air, coil, dew, std::max(fluid.SuperheatTemp, dew));
+        const double ua = (1 - share) * coil.InsideArea / (rInside - 1 / fluid.InsideHtc + 1 / hv + rOutside);
+        const double cMin = std::min(cVapour, cAir);
+        const double cr = cMin / std::max(cVapour, cAir);
+        e.SuperheatDuty = CounterflowEffectiveness(ua / cMin, cr) * cMin * (tIn - dew);
+        r.DryDuty += e.SuperheatDuty;
+    }
+    r.LeavingDryBulb = tIn - (r.DryDuty + r.WetSensibleDuty) / Cair;
+    return e;
 }
 
 // Leaving state of a wet cooling coil: the air's enthalpy drops by the total load,
@@ -525,10 +649,12 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
                                  : glide.TempAt(quality);
     fluid.OutletQuality = quality;
     if (Qs > 0) {
-        // The vapour leaves at the superheat temperature, itself relaxed; a second
-        // relaxation of the leaving temperature (with the pull-back below) set the
-        // iteration cycling.
-        fluid.SuperheatTemp = finalPass ? target : (target + 2 * fluid.SuperheatTemp) / 3;
+        // The vapour leaves at the temperature its superheat duty takes it to. (It was
+        // relaxed two thirds of the way back to the last one, while the superheat
+        // length followed it after the loads; now that the length comes with the
+        // loads it needs no damping, and the relaxing had cost a DX rating half of
+        // its evaluations.)
+        fluid.SuperheatTemp = target;
         fluid.OutletTemp = fluid.SuperheatTemp;
     } else {
         // 5. Incomplete evaporation: no superheated vapour.
@@ -620,40 +746,10 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
             air.OutletRelHum = 0.985;
     }
 
-    // 12. Superheat and two-phase lengths of one circuit.
-    if (dew < fluid.SuperheatTemp && Qs > 0) {
-        const double Tsat = dew;
-        const double Tsp = (Tsat + fluid.SuperheatTemp) / 2;
-        const double m = coil.InsideTech == 1 ? 1.063 * coil.InnerPerimeter / (Pi * coil.TubeID) : 1.0;
-        const double muv = RefMuV(fluid, Tsp);
-        const double kv = RefKV(fluid, Tsp);
-        const double cpvs = RefCpV(fluid, Tsp);
-        const double Re = fluid.MassFlux * coil.TubeID / muv;
-        const double Pr = muv * cpvs / kv;
-        const double phi = std::pow(RefNuV(fluid, air.MeanTemp) * RefRhoV(fluid, Tsp) / muv, 0.18);
-        const double lnPr = std::log(Pr);
-        const double hv = 0.0225 * kv / coil.TubeID * std::pow(Pr, 0.495) * std::pow(Re, 0.795)
-                        * std::exp(-0.0225 * lnPr * lnPr) * phi * phi * m;
-        const double Qsh = fluid.MassFlow * 1000 * RefSuperheatDh(fluid, Tsat, fluid.SuperheatTemp - Tsat);
-        const double Rsh = coil.TubeOD / (hv * coil.TubeID)
-                         + coil.PrimeArea / ((1 - coil.FinsPerMetre * coil.FinThk) * air.EvapAirHtc
-                                             * air.FinEfficiency * coil.OutsideArea);
-        // The zone runs from the dew point to the leaving vapour; the leaving air is
-        // taken at least 0.1 K above the dew point in the log mean, without moving it.
-        if (fluid.SuperheatTemp > air.InletDryBulb)
-            fluid.SuperheatTemp = air.InletDryBulb - 1;
-        const double d1 = air.InletDryBulb - fluid.SuperheatTemp;
-        const double d2 = std::max(air.OutletDryBulb, Tsat + 0.1) - Tsat;
-        const double lmtdSh = (d1 - d2) / std::log(d1 / d2);
-        const double Ash = Qsh * Rsh / lmtdSh;
-        const double previousTwoPhase = coil.EvapTwoPhaseLength;
-        coil.EvapSuperheatLength = Ash / (Pi * coil.TubeOD * coil.Circuits);
-        coil.EvapTwoPhaseLength = L - coil.EvapSuperheatLength;
-        if (coil.EvapTwoPhaseLength < 0.8 * previousTwoPhase) {
-            coil.EvapTwoPhaseLength = 0.9 * previousTwoPhase;
-            coil.EvapSuperheatLength = L - coil.EvapTwoPhaseLength;
-        }
-    } else {
+    // 12. Superheat and two-phase lengths of one circuit: as the evaporator's
+    // duties shared the circuit (CoilHeatTransfer), unless the refrigerant leaves
+    // two-phase, evaporating over the whole circuit.
+    if (!(dew < fluid.SuperheatTemp && Qs > 0)) {
         coil.EvapSuperheatLength = 0;
         coil.EvapTwoPhaseLength = L;
     }
@@ -727,12 +823,15 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double finEfficiencyDry = air.FinEfficiency;
 
     // 5. Dry or wet surface. The surface temperatures brought in decide the
-    // condensate film of the resistance chain (and an evaporator's wet share); a
-    // water coil's wet part is found by its own boundary (WetCoilDuties) wherever
-    // the entering dew point lies above the water, so that the turn from a dry to
-    // a wet coil does not hang on the last evaluation's surface temperatures.
-    const bool wetSurface = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1;
-    const bool wet = fluid.TwoPhase == 0 ? fluid.Direction == -1 && air.InletDewPoint > fluid.InletTemp : wetSurface;
+    // condensate film of a water coil's resistance chain; its wet part is found by
+    // its own boundary (WetCoilDuties) wherever the entering dew point lies above
+    // the water, so that the turn from a dry to a wet coil does not hang on the
+    // last evaluation's surface temperatures. An evaporator finds its wet part
+    // on its own boundary too (EvaporatorDuties), and its dry resistances carry no
+    // condensate film: the wet part's conductance has its own.
+    const bool evaporator = fluid.TwoPhase == 1 && fluid.Direction == -1;
+    const bool wetSurface = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1 && !evaporator;
+    const bool wet = fluid.TwoPhase == 0 && fluid.Direction == -1 && air.InletDewPoint > fluid.InletTemp;
     air.WetTotalDuty = 0;
     if (wetSurface) {
         if (air.SurfaceTempIn > air.InletDewPoint) {
@@ -754,7 +853,9 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         air.WetArea = 0;
         air.WetDuty = 0;
         Rfilm = 0;
-        air.WetOutsideHtc = 0;
+        // An evaporator's wet part, like a water coil's, works with the dry
+        // coefficient of this evaluation.
+        air.WetOutsideHtc = evaporator ? hoDry : 0;
         air.OutletHumRatio = air.InletHumRatio;
     }
 
@@ -780,15 +881,23 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     if (condensing) {
         fluid.SuperheatTemp = fluid.InletTemp;
         air.DryDuty = air.TotalLoad;
+    } else if (evaporator) {
+        // The refrigerant's two-phase and superheat parts, and the lengths of one
+        // circuit they take.
+        const double evaporation = 1000 * glide.LatentHeat * fluid.MassFlow * (1 - fluid.InletQuality);
+        const TEvaporatorDuties e = EvaporatorDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar,
+                                                     Rpar, fluid.SatTemp, glide.Dew, evaporation);
+        wetCoil = e.Coil;
+        air.DryDuty = wetCoil.DryDuty;
+        air.WetArea = wetCoil.WetShare * coil.OutsideArea;
+        air.DryArea = coil.OutsideArea - air.WetArea;
+        coil.EvapTwoPhaseLength = e.TwoPhaseShare * L;
+        coil.EvapSuperheatLength = L - coil.EvapTwoPhaseLength;
     } else {
-        const double Tf = ((L - coil.EvapSuperheatLength) * fluid.InletTemp
-                           + coil.EvapSuperheatLength * fluid.SuperheatTemp) / L;
-        air.DryDuty = epsDry * Cmin * std::fabs(Tf - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
+        air.DryDuty = epsDry * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
         if (wet) {
-            // An evaporator's tube side: the refrigerant over the two-phase and
-            // superheat lengths of its circuits.
             wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar,
-                                    fluid.TwoPhase == 1 ? fluid.SatTemp : fluid.InletTemp, air.DryDuty);
+                                    epsDry * Cmin * (air.InletDryBulb - fluid.InletTemp));
             air.DryDuty = wetCoil.DryDuty;
             air.WetArea = wetCoil.WetShare * coil.OutsideArea;
             air.DryArea = coil.OutsideArea - air.WetArea;
@@ -800,7 +909,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 12. Sensible and total duty of the wet part, both from the enthalpy potential,
     // for water and an evaporating refrigerant alike.
-    if (wet) {
+    if (wet || evaporator) {
         air.WetDuty = wetCoil.WetSensibleDuty;
         air.WetTotalDuty = wetCoil.WetTotalDuty;
     }
@@ -938,7 +1047,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         if (air.OutletRelHum >= 1)
             air.OutletRelHum = fluid.TwoPhase == 1 ? 0.985 : 1.0;
         // The fin efficiency the rating used: the dry fins' and the wet fins' by area.
-        if (wet && air.WetArea > 0)
+        if ((wet || evaporator) && air.WetArea > 0)
             air.FinEfficiency = (air.DryArea * finEfficiencyDry + air.WetArea * wetCoil.WetFinEfficiency)
                               / coil.OutsideArea;
         // 24. Air pressure drop.

@@ -570,11 +570,13 @@ private slots:
             ++listed;
             QVERIFY2(c.FluidPressureDrop < 350000, qPrintable(QString::number(c.FluidPressureDrop)));
         }
-        // Six circuits at 10 fins per inch (6 and 8 rows) and at 14 (6 rows),
-        // four circuits at 14 fins per inch and 6 rows (some 120 to 350 kPa of
-        // drop); four circuits at 10 fins per inch reach 7.5 degC only in coils
-        // whose drop takes more than the inlet pressure (some 400 to 500 kPa).
-        QCOMPARE(listed, 4);
+        // Six circuits at 10 and 14 fins per inch (6 and 8 rows), four circuits at
+        // 14 fins per inch and 6 rows (some 120 to 320 kPa of drop); four circuits
+        // at 10 fins per inch reach 7.5 degC only in coils whose drop takes more
+        // than the inlet pressure (some 400 to 500 kPa). (Six circuits at 14 fins
+        // per inch and 8 rows joined them when the two-phase part found its own
+        // dry/wet boundary.)
+        QCOMPARE(listed, 5);
     }
 
     // A DX evaporator's circuiting sets its refrigerant's mass flux and with it

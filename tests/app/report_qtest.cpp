@@ -371,8 +371,8 @@ private slots:
     {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<bool>("vapour");
-        QTest::newRow("vapour") << "0.06" << true;
-        QTest::newRow("wet vapour") << "0.075" << false;
+        QTest::newRow("vapour") << "0.055" << true;
+        QTest::newRow("wet vapour") << "0.07" << false;
     }
 
     void blendEvaporatorShowsTheStateItLeavesIn()

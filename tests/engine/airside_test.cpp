@@ -241,6 +241,29 @@ TEST_F(PressureDropCoil, DryWetAndBoundaryCases)
     }
 }
 
+// An evaporator finds its wet part on its own dry/wet boundary, not from the
+// surface at the air outlet: its wet area carries the wet friction whatever that
+// surface, and the coil with no wet area none. The water coil's "wet" above, with
+// its leaving-face surface above the dew point instead, gives the same drop.
+TEST_F(PressureDropCoil, EvaporatorWetWhereItsWetAreaLies)
+{
+    fluid.TwoPhase = 1;
+    fluid.Direction = -1;
+    air.InletDewPoint = 10; // below the surface at the air outlet
+    SetWetSplit();
+    AirPressureDrop(fluid, air, coil);
+    ExpectRel(air.WetPressureDrop, 44.613081057036375, "WetPressureDrop");
+    ExpectRel(air.PressureDrop, 84.397150084065899, "PressureDrop");
+
+    air.WetFrictionF = 0;
+    air.InletDewPoint = 14; // above it, with no wet area
+    air.DryArea = coil.OutsideArea;
+    air.WetArea = 0;
+    AirPressureDrop(fluid, air, coil);
+    EXPECT_EQ(air.WetPressureDrop, 0);
+    ExpectRel(air.PressureDrop, 67.245777793628179, "PressureDrop");
+}
+
 // A fin type without a friction factor (f = 0) gets only the density terms.
 TEST_F(PressureDropCoil, NoFrictionFactorLeavesTheDensityTerms)
 {

@@ -40,8 +40,14 @@ const PinnedCoil Pinned[] = {
     // mass flux (124 kg/(m2 s) here: 1933 W/(m2 K)), no longer 3000 whatever the
     // flow. Before: 14864.321897533515, 11200.889499268455, 15.393681858941919,
     // 21.422359753109781, 207.77335944355357, 2598.4825985784901.
-    {"R410aEvaporator", samples::R410aEvaporator, 14530.814194023984, 11379.049950673896, 15.213814410871716,
-     17.553439723015863, 208.60751731379315, 2748.3885538264185},
+    // Then the two-phase part on its own dry/wet boundary, and its share of the
+    // circuit the one that evaporates what enters: 74 % of the surface wet, no
+    // longer 40 %, more latent and less sensible load, the vapour 2 K warmer, the
+    // wet friction over more of the surface. Before: 14530.814194023984,
+    // 11379.049950673896, 15.213814410871716, 17.553439723015863,
+    // 208.60751731379315, 2748.3885538264185.
+    {"R410aEvaporator", samples::R410aEvaporator, 14701.078149176876, 10729.08242656975, 15.870006610238812,
+     19.517633799029237, 225.68720706700427, 2741.2233455073356},
     // Likewise. Before: 9905.1395121574169 (both loads), 40.098353562731106,
     // 37.600399391576644, 167.20562112039332, 388.33266613936627.
     // Then the subcooled liquid took the air of its share of the circuit length, no

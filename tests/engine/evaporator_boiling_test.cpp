@@ -65,24 +65,30 @@ double ReferenceCoefficient()
     return c.InsideTech == 1 ? h * 1.3 * c.InnerPerimeter / (Pi * d) : h;
 }
 
-// R-22 at 625 kPa: 12 circuits (70 kg/(m2 s), stratified) carry some 1060
-// W/(m2 K) and leave the refrigerant wet; 6 circuits some 1800, 3 some 2970.
+// R-22 at 625 kPa, 0.11 kg/s: 12 circuits (86 kg/(m2 s), stratified) carry some
+// 1330 W/(m2 K) and leave the refrigerant wet; 6 circuits some 2070, 3 some 3460.
+// (At 0.09 kg/s all three now evaporate all their liquid, the first with 1 K of
+// superheat: the six-circuit coil's better coefficient then buys it under 5 %.)
 TEST(EvaporatorBoiling, CircuitingForAHigherMassFluxRaisesCoefficientAndCapacity)
 {
-    double capacity[3], coefficient[3];
+    double capacity[3], coefficient[3], quality[3];
     const double faceTubes[] = {1, 2, 4};
     for (int i = 0; i < 3; ++i) {
         SampleEvaporator(4, 625000, faceTubes[i]);
+        FluidRec.MassFlow = 0.11;
         ASSERT_EQ(RateCoil(), 0);
         ASSERT_TRUE(RatingConverged);
         capacity[i] = AirRec.TotalLoad;
         coefficient[i] = FluidRec.InsideHtc;
+        quality[i] = FluidRec.OutletQuality;
     }
+    EXPECT_LT(quality[0], 1);
+    EXPECT_GE(quality[1], 1);
     EXPECT_GE(capacity[1], 1.05 * capacity[0]);
     EXPECT_GT(capacity[2], capacity[1]);
     EXPECT_GT(coefficient[1], coefficient[0]);
     EXPECT_GT(coefficient[2], coefficient[1]);
-    EXPECT_NEAR(coefficient[0], 1100, 150); // the published forms at 70 kg/(m2 s)
+    EXPECT_NEAR(coefficient[0], 1330, 150); // the published forms at 86 kg/(m2 s)
 }
 
 TEST(EvaporatorBoiling, ReportedCoefficientIsShahsMeanForTheStateItReports)

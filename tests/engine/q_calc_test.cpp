@@ -412,7 +412,7 @@ TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
     FillEvaporator(4);
     SetLoads(600, 0.7);
     WetCoilCalc(FluidRec, AirRec, CoilRec);
-    const double sh = (VapourTempFor(600) + 2 * 10) / 3;
+    const double sh = VapourTempFor(600);
     ASSERT_LT(sh, 26.7);
     EXPECT_NEAR(FluidRec.SuperheatTemp, sh, 1e-9);
     EXPECT_NEAR(FluidRec.OutletTemp, sh, 1e-9); // the vapour leaves at its superheat temperature
@@ -459,7 +459,7 @@ TEST(WetCoilCalc, VapourBeyondTheEnteringAirIsPulledBackAndTheLoadRebuilt)
         SetLoads(4000, c.sensibleShare);
         const double q0 = AirRec.TotalLoad;
         const double sensible = AirRec.SensibleLoad;
-        const double sh4 = (VapourTempFor(4000) + 2 * 10) / 3;
+        const double sh4 = VapourTempFor(4000);
         ASSERT_GT(sh4, 26.7);
         // Apparent coefficient from the load brought in (step 2 precedes the rebuild).
         const double lmtd = (26.7 - 15) / std::log((26.7 - 5.5) / (15 - 5.5));
@@ -669,41 +669,21 @@ TEST(WetCoilCalc, ApparatusDewPointOutsideItsRangeIsNotFound)
     }
 }
 
-TEST(WetCoilCalc, SuperheatZoneLengthOfOneCircuit)
+// The zone lengths come with the loads (CoilHeatTransfer): vapour leaving
+// superheated keeps them; refrigerant leaving two-phase evaporates over the whole
+// circuit.
+TEST(WetCoilCalc, TwoPhaseLeavingTakesTheWholeCircuit)
 {
-    const auto run = [](double circuits, int insideTech, double innerPerimeter, double previousTwoPhase) {
+    for (double superheatDuty : {600.0, -600.0}) {
+        SCOPED_TRACE(superheatDuty);
         FillEvaporator(4);
-        CoilRec.Circuits = circuits;
-        CoilRec.InsideTech = insideTech;
-        CoilRec.InnerPerimeter = innerPerimeter;
-        CoilRec.EvapTwoPhaseLength = previousTwoPhase;
-        SetLoads(600, 0.7);
+        CoilRec.EvapTwoPhaseLength = 6;
+        CoilRec.EvapSuperheatLength = 2;
+        SetLoads(superheatDuty, 0.7);
         WetCoilCalc(FluidRec, AirRec, CoilRec);
-    };
-    run(6, 0, 0, 0);
-    const double superheat = CoilRec.EvapSuperheatLength;
-    const double twoPhase = CoilRec.EvapTwoPhaseLength;
-    ASSERT_GT(superheat, 0);
-    ASSERT_LT(superheat, 0.5 * CircuitLength);
-    EXPECT_NEAR(superheat + twoPhase, CircuitLength, 1e-12);
-
-    // The superheat area is shared by all circuits: twice the circuits, half the length.
-    run(12, 0, 0, 0);
-    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat / 2, 1e-12);
-    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, CircuitLength - superheat / 2, 1e-12);
-
-    // A microfin tube whose developed perimeter is pi Di / 1.063 has factor 1.
-    run(6, 1, Pi * 0.011684 / 1.063, 0);
-    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat, 1e-12);
-
-    // Damping: a two-phase length below 0.8 times the last one becomes 0.9 times it.
-    const double previous = twoPhase / 0.7;
-    run(6, 0, 0, previous);
-    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, 0.9 * previous, 1e-12);
-    EXPECT_NEAR(CoilRec.EvapSuperheatLength, CircuitLength - 0.9 * previous, 1e-12);
-    run(6, 0, 0, twoPhase / 0.85);
-    EXPECT_NEAR(CoilRec.EvapTwoPhaseLength, twoPhase, 1e-12);
-    EXPECT_NEAR(CoilRec.EvapSuperheatLength, superheat, 1e-12);
+        EXPECT_EQ(CoilRec.EvapTwoPhaseLength, superheatDuty > 0 ? 6 : CircuitLength);
+        EXPECT_EQ(CoilRec.EvapSuperheatLength, superheatDuty > 0 ? 2 : 0);
+    }
 }
 
 TEST(WetCoilCalc, NonPositiveRemainingResistanceTakes0Point0012)
@@ -780,35 +760,40 @@ TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
     }
 }
 
-// The evaporator's wet part comes from the enthalpy potential like a water
-// coil's: its sensible and total duties run on smoothly as the last dry share
-// vanishes (no 3 % step when the surface turns all wet), the sensible duty is
-// the air's own temperature drop over the wet part, and the total exceeds it.
-TEST(CoilHeatTransfer, EvaporatorWetPartHasNoStepWhenAllWet)
+// The evaporator's duties at fixed coefficients, as the entering dew point rises
+// from below its refrigerant to above the surface where the air enters: the total
+// never falls, runs on without a step where the first part of the surface turns
+// wet and where the last dry part vanishes, and the wet share grows from none to
+// all of the two-phase part.
+TEST(CoilHeatTransfer, EvaporatorDutiesRunOnAsTheDewPointRises)
 {
     const Records rated = RatedState(samples::R410aEvaporator);
-    RestoreRecords(rated);
-    CoilHeatTransfer(FluidRec, AirRec, CoilRec);
-    const double faceIn = AirRec.SurfaceTempIn; // depend on the state brought in only
-    const double faceOut = AirRec.SurfaceTempOut;
-    ASSERT_GT(faceIn, faceOut);
-
-    struct Duties {
-        double wet, wetTotal, dry;
-    };
-    const auto duties = [&](double dewPoint) {
+    const double tRef = rated.fluid.SatTemp;
+    const double tIn = rated.air.InletDryBulb;
+    double lastTotal = 0, lastWet = 0;
+    bool dry = false, partly = false, allWet = false;
+    for (double dewPoint = tRef - 2; dewPoint < tIn; dewPoint += 0.01) {
         RestoreRecords(rated);
         AirRec.InletDewPoint = dewPoint;
         CoilHeatTransfer(FluidRec, AirRec, CoilRec);
-        return Duties{AirRec.WetDuty, AirRec.WetTotalDuty, AirRec.DryDuty};
-    };
-    const Duties allWet = duties(faceIn + 1);
-    // A dry share of one millionth.
-    const Duties nearlyAllWet = duties(faceIn - 1e-6 * (faceIn - faceOut));
-    EXPECT_EQ(allWet.dry, 0);
-    EXPECT_NEAR(allWet.wet / nearlyAllWet.wet, 1, 1e-4);
-    EXPECT_NEAR(allWet.wetTotal / nearlyAllWet.wetTotal, 1, 1e-4);
-    EXPECT_GT(allWet.wetTotal, 1.1 * allWet.wet);
+        const double total = AirRec.DryDuty + AirRec.WetTotalDuty;
+        const double wet = AirRec.WetArea / CoilRec.OutsideArea;
+        const double twoPhase = CoilRec.EvapTwoPhaseLength / (FluidRec.TubesPerCircuit * CoilRec.TubeLength);
+        ASSERT_GE(total, lastTotal * (1 - 1e-12)) << dewPoint;
+        if (lastTotal > 0) {
+            ASSERT_LT(total, lastTotal * 1.003) << dewPoint;
+        }
+        ASSERT_GE(wet, lastWet - 1e-9) << dewPoint;
+        ASSERT_LE(wet, twoPhase * (1 + 1e-12)) << dewPoint;
+        dry = dry || wet == 0;
+        partly = partly || (wet > 0.1 * twoPhase && wet < 0.9 * twoPhase);
+        allWet = allWet || wet > twoPhase * (1 - 1e-9);
+        lastTotal = total;
+        lastWet = wet;
+    }
+    EXPECT_TRUE(dry);
+    EXPECT_TRUE(partly);
+    EXPECT_TRUE(allWet);
 }
 
 TEST(CoilHeatTransfer, WetCoefficientIsTheDryOneOfTheSameEvaluation)

@@ -185,7 +185,10 @@ TEST(RatingIteration, ConvergenceIsReported)
 // where an apparatus dew point was found, which it is not for air beyond
 // saturation, and jumped between the settled and the unsettled state (0.5 to 6 K)
 // at every other evaluation. The iteration now carries the leaving air the loads
-// give, and the final evaluation settles it, as it always did.
+// give, and the final evaluation settles it, as it always did. (The starved R-22
+// coil first taken here, the 663rd, evaporates over 69 % of its circuits now that
+// its two-phase part finds its own dry/wet boundary: no longer starved. The 19th
+// takes its place.)
 TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
 {
     struct Case {
@@ -196,7 +199,7 @@ TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
     const Case cases[] = {{27, "R-134a, 8 rows, overfed", false},
                           {131, "R-410a, 8 rows, overfed", false},
                           {1515, "R-410a, 8 rows, 590 kg/(m2 s)", false},
-                          {662, "R-22, 6 rows, starved", true},
+                          {18, "R-22, 6 rows, starved", true},
                           {2005, "R-410a, 8 rows, starved", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -58,8 +58,8 @@ const TCell Cells[] = {
     {TKind::ChilledWater, TTrend::Rows, true},
     {TKind::ChilledWater, TTrend::Length, true},
     {TKind::ChilledWater, TTrend::Air, false},
-    {TKind::ChilledWater, TTrend::TubeFlow, false},
-    {TKind::ChilledWater, TTrend::WetBulb, false},
+    {TKind::ChilledWater, TTrend::TubeFlow, true},
+    {TKind::ChilledWater, TTrend::WetBulb, true},
     {TKind::ChilledWater, TTrend::DryBulb, false},
     {TKind::HotWater, TTrend::Rows, true},
     {TKind::HotWater, TTrend::Length, false},
@@ -76,13 +76,13 @@ const TCell Cells[] = {
     {TKind::Condenser, TTrend::Air, false},
     {TKind::Condenser, TTrend::TubeFlow, true},
     {TKind::Condenser, TTrend::Hotter, true},
-    {TKind::Evaporator, TTrend::Rows, false},
-    {TKind::Evaporator, TTrend::Length, false},
-    {TKind::Evaporator, TTrend::Air, false},
-    {TKind::Evaporator, TTrend::TubeFlow, false},
-    {TKind::Evaporator, TTrend::WetBulb, false},
-    {TKind::Evaporator, TTrend::DryBulb, false},
-    {TKind::Evaporator, TTrend::ColderRefrigerant, false},
+    {TKind::Evaporator, TTrend::Rows, true},
+    {TKind::Evaporator, TTrend::Length, true},
+    {TKind::Evaporator, TTrend::Air, true},
+    {TKind::Evaporator, TTrend::TubeFlow, true},
+    {TKind::Evaporator, TTrend::WetBulb, true},
+    {TKind::Evaporator, TTrend::DryBulb, true},
+    {TKind::Evaporator, TTrend::ColderRefrigerant, true},
 };
 
 // Whether every rating shown as drawn balances its total within 1 % today (see
@@ -93,7 +93,7 @@ struct TBalance {
 };
 
 const TBalance BalanceHeld[] = {
-    {TKind::ChilledWater, false}, {TKind::HotWater, false}, {TKind::Steam, true},
+    {TKind::ChilledWater, true}, {TKind::HotWater, true}, {TKind::Steam, true},
     {TKind::Condenser, true},     {TKind::Evaporator, true},
 };
 

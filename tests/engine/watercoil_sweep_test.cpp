@@ -118,3 +118,34 @@ TEST(WaterCoilSweep, BalancedFiniteAndNeverBeyondSaturation)
     EXPECT_GT(belowTangent, wet / 5);
     EXPECT_LT(unconverged, Coils / 200); // 187 before the boundary was solved, 0 after
 }
+
+// Water coils of the trend sweep's draws whose air happened to leave the first
+// evaluation within the tolerance of the starting guess: the rating stopped
+// there, its water left where the starting load put it, and the total it
+// reported was off its own water side by up to half (a hot-water coil rated
+// 15.9 kW with its water accounting for 8.6 kW; 16 chilled-water and 8
+// hot-water coils of the sweep). The load must settle too before a rating stops.
+TEST(WaterCoilIteration, LoadSettlesBeforeTheRatingStops)
+{
+    struct Case {
+        plausible::TKind kind;
+        uint32_t seed;
+        int index;
+        const char* what;
+    };
+    const Case cases[] = {{plausible::TKind::ChilledWater, 881, 26335, "chilled water, 4 rows, 7 FPI"},
+                          {plausible::TKind::HotWater, 882, 46639, "hot water"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(c.seed);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, c.kind, true);
+        ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+        ASSERT_TRUE(RatingConverged);
+        const double total = AirRec.TotalLoad;
+        const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+        const double water = FluidRec.MassFlow * WaterCp(tm) * std::fabs(FluidRec.InletTemp - FluidRec.OutletTemp);
+        EXPECT_NEAR(water, total, 0.01 * total);
+        EXPECT_NEAR(std::fabs(plausible::AirSideDuty()), total, 0.01 * total);
+    }
+}
