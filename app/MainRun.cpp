@@ -90,7 +90,7 @@ QList<TRunWarning> RatingWarnings(int result, double typedInletTemp)
                                               "circuit by ")
                              + (EvaporatorDrop.FallBeyondData ? QStringLiteral("more than ") : QString()) + Num(fall)
                              + QLatin1Char(' ') + OutUnitName(ufTemperature)
-                             + QStringLiteral(", while the rating takes it at the inlet pressure."),
+                             + QLatin1Char('.'),
                          true});
     }
 

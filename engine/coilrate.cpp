@@ -453,16 +453,19 @@ int RateCoil()
     }
     CheckFault();
 
-    // 19. Seeds of the condenser's pressure drops.
+    // 19. Seeds of the condenser's pressure drops. An evaporator's drops are
+    // found from its first evaluation on: it starts at its inlet pressure.
     fluid.TwoPhaseDP = 2000;
     fluid.DesuperheatDP = 1000;
+    if (fluid.TwoPhase == 1 && fluid.Direction == -1)
+        fluid.TwoPhaseDP = 0;
     fluid.IterationNo = 0;
 
     // An evaporator's boiling coefficient for the first evaluation: from the
     // entering state, the whole circuit evaporating all its liquid. Each evaluation
     // then leaves the one for the next (CoilHeatTransfer).
     if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
-        fluid.InsideHtc = EvaporatingHtc(fluid, coil, EvaporatingGlide(fluid), 1.0,
+        fluid.InsideHtc = EvaporatingHtc(fluid, coil, EvaporatingGlideAt(fluid, fluid.InletPressure), 1.0,
                                          fluid.TubesPerCircuit * coil.TubeLength);
         CheckFault();
     }
@@ -542,14 +545,14 @@ int RateCoil()
     if (fluid.FluidIndex == 1)
         fluid.PressureDrop = WaterPressureDrop(fluid, coil);
 
-    // Refrigerant pressure drop of an evaporator, along one circuit.
+    // Refrigerant pressure drop of an evaporator, along one circuit: the final
+    // evaluation's, at whose outlet pressure the refrigerant leaves.
+    // A drop that takes the whole inlet pressure leaves no outlet state to judge
+    // the refrigerant flow by: the rating stands on nothing, and says only that.
     if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
-        const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
-        const double tv = (fluid.SatTemp + std::max(fluid.SuperheatTemp, fluid.SatTemp)) / 2;
-        fluid.PressureDrop = EvaporatorDP(fluid, coil, tm, tv);
-        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
-        CheckFault();
         EvaporatorDrop = JudgeEvaporatorDrop(fluid);
+        if (EvaporatorDrop.Overdrawn)
+            ErrorCode = errorCodeBefore;
         CheckFault();
     }
 

@@ -18,8 +18,10 @@ double MshGradient(double lo, double go, double x)
     return lambda * std::cbrt(1 - x) + go * x * x * x;
 }
 
-double EvaporatorDP(const TFluidRec& fluid, const TCoilRec& coil, double tm, double tv)
+double EvaporatorDP(const TFluidRec& fluid, const TCoilRec& coil, double tm, double tv, double* twoPhase)
 {
+    if (twoPhase)
+        *twoPhase = 0;
     const double g = fluid.MassFlux;
     const double d = coil.InsideHydraulicDia;
     if (!(g > 0) || !(d > 0))
@@ -48,13 +50,15 @@ double EvaporatorDP(const TFluidRec& fluid, const TCoilRec& coil, double tm, dou
         };
         meanGradient = (primitive(xOut) - primitive(xIn)) / (xOut - xIn);
     }
-    const double twoPhase = meanGradient * std::max(coil.EvapTwoPhaseLength, 0.0);
+    const double friction = meanGradient * std::max(coil.EvapTwoPhaseLength, 0.0);
 
     // Acceleration of the evaporating flow (homogeneous specific volumes).
     const double acceleration = g * g * (xOut - xIn) * (1 / rhoV - 1 / rhoL);
+    if (twoPhase)
+        *twoPhase = friction + acceleration;
 
     // Superheated vapour flowing alone.
     const double vapour = SinglePhaseGradient(g, d, RefRhoV(fluid, tv), RefMuV(fluid, tv))
                         * std::max(coil.EvapSuperheatLength, 0.0);
-    return twoPhase + acceleration + vapour;
+    return friction + acceleration + vapour;
 }

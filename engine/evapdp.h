@@ -19,4 +19,6 @@ double SinglePhaseGradient(double g, double d, double rho, double mu);
 // evaporating flow, plus the superheated-vapour zone (EvapSuperheatLength) as
 // vapour alone. Saturated properties at tm (degC); vapour properties of the
 // superheat zone at tv. Return bends, headers and distributor are not included.
-double EvaporatorDP(const TFluidRec& fluid, const TCoilRec& coil, double tm, double tv);
+// twoPhase, when given, takes the drop of the two-phase zone alone (friction and
+// acceleration): where the zone ends, the vapour's superheat zone begins.
+double EvaporatorDP(const TFluidRec& fluid, const TCoilRec& coil, double tm, double tv, double* twoPhase = nullptr);

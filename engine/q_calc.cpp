@@ -3,8 +3,10 @@
 #include "airside.h"
 #include "boiling.h"
 #include "condens.h"
+#include "evapdp.h"
 #include "headercalc.h"
 #include "prop.h"
+#include "proprange.h"
 #include "psycalc.h"
 #include "tubeside.h"
 
@@ -573,16 +575,31 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
     return eps;
 }
 
+TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p)
+{
+    const double lo = SatTempRange(fluid.FluidIndex).Lo;
+    TEvaporatingGlide g{};
+    if (IsBlend(fluid)) {
+        g.Bubble = std::max(RefTbubble(fluid, p), lo);
+        g.Dew = std::max(RefTdew(fluid, p), lo);
+        g.LatentHeat = RefHfgBetween(fluid, g.Dew, g.Bubble);
+    } else {
+        g.Bubble = g.Dew = std::max(RefTsat(fluid, p), lo);
+        g.LatentHeat = RefHfg(fluid, g.Bubble);
+    }
+    g.LiquidBelowInlet = fluid.InletQuality * g.LatentHeat;
+    if (p != fluid.InletPressure) {
+        const double latentIn = IsBlend(fluid) ? RefHfgBetween(fluid, RefTdew(fluid, fluid.InletPressure), fluid.InletTemp)
+                                               : RefHfg(fluid, fluid.InletTemp);
+        g.LiquidBelowInlet = fluid.InletQuality * latentIn
+                           + RefSubcoolDh(fluid, fluid.InletTemp, fluid.InletTemp - g.Bubble);
+    }
+    return g;
+}
+
 TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid)
 {
-    if (IsBlend(fluid)) {
-        const double p = fluid.InletPressure - fluid.TwoPhaseDP;
-        const double bubble = RefTbubble(fluid, p);
-        const double dew = RefTdew(fluid, p);
-        return {bubble, dew, RefHfgBetween(fluid, dew, bubble)};
-    }
-    const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
-    return {tm, tm, RefHfg(fluid, tm)};
+    return EvaporatingGlideAt(fluid, fluid.InletPressure - fluid.TwoPhaseDP);
 }
 
 double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvaporatingGlide& glide, double xOut,
@@ -604,19 +621,20 @@ double EvaporatingHtc(const TFluidRec& fluid, const TCoilRec& coil, const TEvapo
 
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving)
 {
-    return WetCoilCalc(fluid, air, coil, reportLeaving, EvaporatingGlide(fluid));
+    return WetCoilCalc(fluid, air, coil, reportLeaving,
+                       EvaporatingGlideAt(fluid, fluid.InletPressure - fluid.PressureDrop));
 }
 
 double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLeaving,
                    const TEvaporatingGlide& glide)
 {
     const double Tm = (fluid.SatTemp + fluid.InletTemp) / 2;
-    // The vapour leaves the two-phase zone at its dew point (a pure refrigerant's
-    // at Tm) and is superheated from there.
+    // The refrigerant leaves at the outlet pressure (the glide given): vapour
+    // superheated from its dew point there, or two-phase at the temperature of its
+    // quality on the glide there.
     const double dew = glide.Dew;
     const double Ts = (dew + fluid.SuperheatTemp) / 2; // mean temperature of the superheated vapour
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
-    const double hfg = glide.LatentHeat;
     // The vapour's heat from its dew point to t, J/kg: the enthalpy change of the
     // superheated vapour at the dew pressure.
     const auto vapourHeat = [&fluid, dew](double t) { return 1000 * RefSuperheatDh(fluid, dew, t - dew); };
@@ -633,18 +651,21 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
     const double lmtd = (air.InletDryBulb - tOutLmtd) / std::log((air.InletDryBulb - Tw) / (tOutLmtd - Tw));
     const double U = air.TotalLoad / (coil.OutsideArea * air.FinEfficiency * lmtd);
 
-    // 3. Evaporation capacity and superheat duty.
-    const double Qe = hfg * fluid.MassFlow * (1 - fluid.InletQuality) * 1000;
+    // 3. Evaporation capacity (from the state entering to saturated vapour at the
+    // outlet pressure) and superheat duty.
+    const double Qe = glide.Evaporation() * fluid.MassFlow * 1000;
     const double Qs = air.TotalLoad - Qe;
 
     // 4. The state the load brought in leaves the refrigerant in: vapour
     // superheated from its dew point by the superheat duty, or, evaporated only
     // in part, at the temperature of its quality on the glide (a blend's rises
-    // from its bubble towards its dew point; a pure refrigerant's stays at Tm).
+    // from its bubble towards its dew point; a pure refrigerant's is its
+    // saturation temperature). The quality is that of the enthalpy it leaves with
+    // at the outlet pressure: liquid whose pressure fell has flashed in part.
     // The iteration relaxes the leaving temperature; the final evaluation takes
     // the state that carries the load brought in.
     const bool finalPass = air.FinalPass == 1;
-    const double quality = Qs > 0 ? 1.0 : fluid.InletQuality + air.TotalLoad / (hfg * fluid.MassFlow * 1000);
+    const double quality = Qs > 0 ? 1.0 : glide.QualityAfter(air.TotalLoad / fluid.MassFlow / 1000);
     const double target = Qs > 0 ? dew + RefSuperheatFor(fluid, dew, Qs / fluid.MassFlow / 1000)
                                  : glide.TempAt(quality);
     fluid.OutletQuality = quality;
@@ -684,9 +705,9 @@ double WetCoilCalc(TFluidRec& fluid, TAirRec& air, TCoilRec& coil, bool reportLe
             fluid.OutletQuality = 1;
         } else {
             const double x = std::min(std::max((mostLeaving - glide.Bubble) / (dew - glide.Bubble),
-                                               fluid.InletQuality), 1.0);
+                                               std::max(fluid.InletQuality, glide.QualityAfter(0))), 1.0);
             fluid.SuperheatTemp = fluid.SatTemp;
-            air.TotalLoad = hfg * fluid.MassFlow * (x - fluid.InletQuality) * 1000;
+            air.TotalLoad = std::max(x * glide.LatentHeat - glide.LiquidBelowInlet, 0.0) * fluid.MassFlow * 1000;
             fluid.OutletQuality = x;
         }
         fluid.OutletTemp = mostLeaving;
@@ -772,7 +793,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
     const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
 
-    // 1. Saturation temperature; an evaporator's glide (WetCoilCalc takes it below).
+    // 1. Saturation temperature; an evaporator's glide where its two-phase zone ends.
     TEvaporatingGlide glide{};
     if (IsBlend(fluid)) {
         if (fluid.Direction == 1) {
@@ -799,8 +820,14 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.SatTemp = fluid.CondMeanTemp;
     } else {
         fluid.SatTemp = RefTsat(fluid, fluid.InletPressure);
-        if (fluid.TwoPhase == 1 && fluid.Direction == -1)
+        if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
+            // The refrigerant's saturation temperature falls with its pressure along
+            // the two-phase zone: the zone works at the mean of its saturation
+            // temperatures at the inlet and where the zone ends (its error is of the
+            // second order in the fall, and the fall is nearly linear along the zone).
             glide = EvaporatingGlide(fluid);
+            fluid.SatTemp = (fluid.SatTemp + glide.Dew) / 2;
+        }
     }
 
     // 2. Inside area.
@@ -884,7 +911,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     } else if (evaporator) {
         // The refrigerant's two-phase and superheat parts, and the lengths of one
         // circuit they take.
-        const double evaporation = 1000 * glide.LatentHeat * fluid.MassFlow * (1 - fluid.InletQuality);
+        const double evaporation = 1000 * glide.Evaporation() * fluid.MassFlow;
         const TEvaporatorDuties e = EvaporatorDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar,
                                                      Rpar, fluid.SatTemp, glide.Dew, evaporation);
         wetCoil = e.Coil;
@@ -1014,15 +1041,31 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 
     // 22. Evaporator.
     if (fluid.Direction == -1 && fluid.TwoPhase == 1) {
+        // The refrigerant's pressure drop along a circuit, with the zone lengths of
+        // this evaluation and the leaving quality of the last: the refrigerant
+        // leaves at the outlet pressure, and the two-phase zone's own drop sets
+        // where the next evaluation's two-phase zone ends.
+        const double tm = (fluid.SatTemp + fluid.InletTemp) / 2;
+        const double tv = (fluid.SatTemp + std::max(fluid.SuperheatTemp, fluid.SatTemp)) / 2;
+        double twoPhaseDrop = 0;
+        fluid.PressureDrop = EvaporatorDP(fluid, coil, tm, tv, &twoPhaseDrop);
+        fluid.TwoPhaseDP = twoPhaseDrop;
+        fluid.OutletPressure = fluid.InletPressure - fluid.PressureDrop;
         // Nothing below or in the next evaluation reads the leaving wet bulb or
         // relative humidity, and the apparatus dew point is taken afresh before it
         // is read: the final evaluation works them out (and step 23 again).
-        air.EvapAirHtc = WetCoilCalc(fluid, air, coil, air.FinalPass == 1, glide);
+        air.EvapAirHtc =
+            WetCoilCalc(fluid, air, coil, air.FinalPass == 1, EvaporatingGlideAt(fluid, fluid.OutletPressure));
         air.SensibleHeatRatio = std::min(SensibleRatio(air.SensibleLoad, air.TotalLoad), 1.0);
         // The boiling coefficient of the next evaluation, from the state this one
-        // leaves; the final evaluation's stays the one it rated with.
+        // leaves; the final evaluation's stays the one it rated with. Its saturated
+        // liquid and vapour are those of the inlet pressure (the middle of the
+        // glide there): they change little over the fall of the pressure, and the
+        // same properties at every evaluation let the terms of the correlation be
+        // taken once.
         if (air.FinalPass != 1)
-            fluid.InsideHtc = EvaporatingHtc(fluid, coil, glide, fluid.OutletQuality, coil.EvapTwoPhaseLength);
+            fluid.InsideHtc = EvaporatingHtc(fluid, coil, EvaporatingGlideAt(fluid, fluid.InletPressure),
+                                             fluid.OutletQuality, coil.EvapTwoPhaseLength);
     }
 
     if (air.FinalPass == 1) {

@@ -864,10 +864,10 @@ private slots:
         const QString text =
             english ? "[WARNING 108] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop / OutFactors[ufPD])
                           + " Psi) lowers the saturation temperature of the refrigerant along the circuit by "
-                          + Text(fall / 0.5555555555555556) + " °F, while the rating takes it at the inlet pressure."
+                          + Text(fall / 0.5555555555555556) + " °F."
                     : "[WARNING 108] The refrigerant pressure drop in the evaporator tubes (" + Text(f.PressureDrop)
                           + " Pa) lowers the saturation temperature of the refrigerant along the circuit by "
-                          + Text(fall) + " °C, while the rating takes it at the inlet pressure.";
+                          + Text(fall) + " °C.";
         QCOMPARE(Dialogs, (QList<QStringList>{QStringList{text, " "}}));
         QCOMPARE(QRNotes.Lines(), (QStringList{text, " "}));
         QCOMPARE(Form->FResultsValid, uint8_t(1));

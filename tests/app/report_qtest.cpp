@@ -360,11 +360,11 @@ private slots:
 
     // An R-407c evaporator at 714,153 Pa (bubble point 7.25 degC, dew point 13.2),
     // 20 % vapour entering, the new project's coil in half circuits: the results
-    // page and the report show the refrigerant leaving in its own state. Vapour
-    // is superheated from the dew point of the glide (at the pressure where the
-    // rating ends its two-phase zone) by what the total leaves over evaporating
-    // the liquid with the latent heat of the glide's middle; wet vapour leaves at
-    // the temperature of its quality between the bubble and dew points. Before,
+    // page and the report show the refrigerant leaving in its own state at its
+    // outlet pressure. Vapour is superheated from the dew point of the glide there
+    // by what the total leaves over taking it from its entering state to dew-point
+    // vapour there; wet vapour leaves at the temperature of its quality between
+    // the bubble and dew points there. Before,
     // vapour was superheated from a quarter of the way up the glide and wet
     // vapour left at the glide's middle: shown 2 to 5 K too cold.
     void blendEvaporatorShowsTheStateItLeavesIn_data()
@@ -389,12 +389,18 @@ private slots:
         QCOMPARE(Form->FResultsValid, uint8_t(1));
         const TFluidRec& f = FluidRec;
         QCOMPARE(f.OutletQuality >= 1, vapour);
-        const double p = f.InletPressure - f.TwoPhaseDP;
+        const double p = f.InletPressure - f.PressureDrop; // it leaves at its outlet pressure
         const double bubble = RefTbubble(f, p);
         const double dew = RefTdew(f, p);
         double leaving = bubble + f.OutletQuality * (dew - bubble);
         if (vapour) {
-            const double evaporation = RefHfg(f, (bubble + dew) / 2) * (1 - f.InletQuality);
+            // From the state it entered in at the inlet pressure to dew-point vapour
+            // at the outlet pressure: the latent heat there less the vapour's at the
+            // inlet and the liquid's heat over the fall of the bubble point.
+            const double bubbleIn = RefTbubble(f, f.InletPressure);
+            const double latentIn = RefHfg(f, (bubbleIn + RefTdew(f, f.InletPressure)) / 2);
+            const double evaporation = RefHfg(f, (bubble + dew) / 2) - f.InletQuality * latentIn
+                                     - RefSubcoolDh(f, bubbleIn, bubbleIn - bubble);
             leaving = dew + RefSuperheatFor(f, dew, AirRec.TotalLoad / f.MassFlow / 1000 - evaporation);
             QVERIFY(leaving > dew + 1);
         } else {

@@ -46,8 +46,15 @@ const PinnedCoil Pinned[] = {
     // wet friction over more of the surface. Before: 14530.814194023984,
     // 11379.049950673896, 15.213814410871716, 17.553439723015863,
     // 208.60751731379315, 2748.3885538264185.
-    {"R410aEvaporator", samples::R410aEvaporator, 14701.078149176876, 10729.08242656975, 15.870006610238812,
-     19.517633799029237, 225.68720706700427, 2741.2233455073356},
+    // Then the two-phase zone at the mean of its saturation temperatures at the
+    // inlet and where it ends (its drop, 2.3 kPa here, some 0.1 K), the liquid
+    // flashing as the pressure falls, the vapour leaving at the outlet pressure,
+    // and the boiling coefficient on the inlet pressure's saturated liquid and
+    // vapour (no longer 2 kPa below it). Before: 14701.078149176876, 10729.08242656975,
+    // 15.870006610238812, 19.517633799029237, 225.68720706700427,
+    // 2741.2233455073356.
+    {"R410aEvaporator", samples::R410aEvaporator, 14695.752020864338, 10724.925699260766, 15.874203105348643,
+     19.522657983049349, 225.66079963518069, 2741.0151347241099},
     // Likewise. Before: 9905.1395121574169 (both loads), 40.098353562731106,
     // 37.600399391576644, 167.20562112039332, 388.33266613936627.
     // Then the subcooled liquid took the air of its share of the circuit length, no

@@ -43,18 +43,17 @@ void SampleEvaporator(int fluidIndex, double pressure, double faceTubes, bool mi
 // Shah's mean recomputed from what the rating reports: its mass flux in its tube,
 // its qualities from inlet to outlet, the heat flux of its two-phase tube length
 // (the evaporation duty over that length's inside area), the saturated liquid
-// and vapour at the middle of its glide (a pure refrigerant's saturation
-// temperature at the inlet pressure) and the latent heat there; a microfin tube's
-// raised by 1.3 x its inner perimeter over pi d.
+// and vapour at the middle of its glide at the inlet pressure (a pure
+// refrigerant's saturation temperature there) and the latent heat there; a
+// microfin tube's raised by 1.3 x its inner perimeter over pi d.
 double ReferenceCoefficient()
 {
     const TFluidRec& f = FluidRec;
     const TCoilRec& c = CoilRec;
     double bubble = RefTsat(f, f.InletPressure), dew = bubble;
     if (f.FluidIndex == 5 || f.FluidIndex == 7) {
-        const double p = f.InletPressure - f.TwoPhaseDP;
-        bubble = RefTbubble(f, p);
-        dew = RefTdew(f, p);
+        bubble = RefTbubble(f, f.InletPressure);
+        dew = RefTdew(f, f.InletPressure);
     }
     const double t = (bubble + dew) / 2;
     const reference::TSaturated s{RefRhoL(f, t), RefRhoV(f, t), RefMuL(f, t), RefKL(f, t), RefCpL(f, t),

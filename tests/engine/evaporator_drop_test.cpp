@@ -4,6 +4,7 @@
 // temperature along the circuit by what the property fits give between the inlet
 // and the outlet pressure.
 #include "coilrate.h"
+#include "q_calc.h"
 #include "prop.h"
 #include "proprange.h"
 #include "records.h"
@@ -65,8 +66,11 @@ TEST(EvaporatorDrop, OutletPressureAndTheFallOfTheSaturationTemperature)
              AirRec.VolumeFlowCfm *= 2;
          },
          Falls},
-        {"R-134a, 7 rows, 4 circuits, 2 m", [] { R134aEvaporator(7, 3, 2, 4000, 0.25); }, FallsBeyondData},
-        // About 440 kPa of drop on 350 kPa, and no refrigerant-flow warning.
+        // (0.25 kg/s, before its two-phase zone took the saturation temperature of
+        // its own pressures: now its drop takes the whole inlet pressure.)
+        {"R-134a, 7 rows, 4 circuits, 2 m", [] { R134aEvaporator(7, 3, 2, 4000, 0.23); }, FallsBeyondData},
+        // About 510 kPa of drop on 350 kPa, and no refrigerant-flow warning: with no
+        // outlet state, the flow is not judged.
         {"R-134a, 8 rows, 4 circuits, 2 m", [] { R134aEvaporator(8, 3, 2, 4000, 0.27); }, Overdrawn},
     };
     for (const Case& c : cases) {
@@ -121,5 +125,103 @@ TEST(EvaporatorDrop, EachRatingJudgesItsOwn)
         EXPECT_EQ(EvaporatorDrop.SatTempFall, 0) << next;
         EXPECT_FALSE(EvaporatorDrop.FallBeyondData) << next;
         ErrorCode = NoError;
+    }
+}
+
+namespace {
+
+// The sample coil's face in quarter circuits (3 circuits) at 3000 m3/h of air at
+// 25 / 17 degC, R-410A at 950 kPa (bubble point 5.57 degC) with 20 % vapour
+// entering.
+void R410aQuarterCircuits(double flow, double length)
+{
+    samples::R410aEvaporator();
+    CoilRec.FaceTubesPerCircuit = 4;
+    CoilRec.TubeLength = length;
+    AirRec.InletDryBulb = 25;
+    AirRec.InletWetBulb = 17;
+    FluidRec.InletPressure = 950000;
+    FluidRec.MassFlow = flow;
+}
+
+} // namespace
+
+// The refrigerant leaves at its outlet pressure, in a state that pressure
+// allows: two-phase at the temperature of its quality on the glide there, vapour
+// above its dew point there. (Rated at the inlet pressure, 0.12 kg/s left at
+// 912 kPa at 5.59 degC with quality 0.94, a mixture that is at 4.3 degC there;
+// with 1.9 m tubes the vapour left at 878 kPa warmed from the inlet's dew point.)
+// Its two-phase zone is colder for its fall, and it now evaporates all its
+// liquid at 0.12 kg/s.
+TEST(EvaporatorDrop, LeavesAtItsOutletPressure)
+{
+    struct Case {
+        double flow, length;
+        bool vapour;
+    };
+    for (const Case c : {Case{0.12, 1, true}, Case{0.13, 1, false}, Case{0.16, 1, false}, Case{0.12, 1.903, true}}) {
+        SCOPED_TRACE(testing::Message() << c.flow << " kg/s, " << c.length << " m");
+        R410aQuarterCircuits(c.flow, c.length);
+        ASSERT_EQ(RateCoil(), 0);
+        ASSERT_TRUE(RatingConverged);
+        const TFluidRec& f = FluidRec;
+        ASSERT_GT(EvaporatorDrop.SatTempFall, 1); // warning 108
+        const double bubble = RefTbubble(f, f.OutletPressure);
+        const double dew = RefTdew(f, f.OutletPressure);
+        EXPECT_EQ(f.OutletQuality >= 1, c.vapour);
+        if (c.vapour) {
+            EXPECT_GT(f.OutletTemp, dew);
+        } else {
+            EXPECT_NEAR(f.OutletTemp, bubble + f.OutletQuality * (dew - bubble), 0.05);
+            EXPECT_LT(f.OutletTemp, f.InletTemp - 1); // colder than it entered
+        }
+    }
+}
+
+// One evaluation at the rating's own coefficients: a larger drop along the
+// two-phase zone (from the same inlet pressure) lowers the refrigerant's
+// temperature there and never lowers what the coil takes from the air; with no
+// drop the two-phase zone works at the inlet's saturation temperature.
+TEST(EvaporatorDrop, LargerDropAtTheSameInletNeverCoolsLess)
+{
+    struct Case {
+        const char* what;
+        int fluidIndex;
+        double pressure, faceTubes, flow;
+    };
+    const Case cases[] = {{"R-22, twelve circuits, leaving two-phase", 4, 625000, 1, 0.115},
+                          {"R-22, six circuits, superheated", 4, 625000, 2, 0.08},
+                          {"R-410A, three circuits", 7, 950000, 4, 0.12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        samples::R410aEvaporator();
+        CoilRec.FaceTubesPerCircuit = c.faceTubes;
+        FluidRec.FluidIndex = c.fluidIndex;
+        FluidRec.InletPressure = c.pressure;
+        FluidRec.MassFlow = c.flow;
+        ASSERT_EQ(RateCoil(), 0);
+        // The rated state, for one more evaluation from it.
+        const TFluidRec fluid = FluidRec;
+        const TAirRec air = AirRec;
+        const TCoilRec coil = CoilRec;
+        double last = 0;
+        double lastTemp = 1e9;
+        for (double drop = 0; drop <= 60000; drop += 5000) {
+            FluidRec = fluid;
+            AirRec = air;
+            CoilRec = coil;
+            FluidRec.SatTemp = FluidRec.InletTemp;
+            AirRec.FinalPass = 0;
+            FluidRec.TwoPhaseDP = drop;
+            CoilHeatTransfer(FluidRec, AirRec, CoilRec);
+            const double taken = AirRec.DryDuty + AirRec.WetTotalDuty;
+            EXPECT_GE(taken, last) << drop;
+            EXPECT_LE(FluidRec.SatTemp, lastTemp) << drop;
+            if (drop == 0) {
+                EXPECT_EQ(FluidRec.SatTemp, c.fluidIndex == 4 ? RefTsat(FluidRec, c.pressure) : FluidRec.CondMeanTemp);
+            }
+            last = taken;
+            lastTemp = FluidRec.SatTemp;
+        }
     }
 }

@@ -193,7 +193,9 @@ TEST(EvaporatorLeavingState, MoreAirNeverTurnsVapourBackIntoAMixture)
         AirRec.VolumeFlowCfm *= 0.96 + 0.005 * k;
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);
-        EXPECT_GE(AirRec.TotalLoad, last) << k;
+        // (Starved, it takes what its refrigerant can: a few parts in 10^5 move
+        // with the drop.)
+        EXPECT_GE(AirRec.TotalLoad, last * (1 - 1e-4)) << k;
         last = AirRec.TotalLoad;
         if (vapour) {
             EXPECT_GE(FluidRec.OutletQuality, 1) << k;

@@ -6,6 +6,7 @@
 
 #include "coilrate.h"
 #include "prop.h"
+#include "proprange.h"
 #include "psycalc.h"
 #include "records.h"
 
@@ -322,6 +323,67 @@ inline double AirSideDuty()
              * (MoistAirEnthalpy(AirRec.InletDryBulb, AirRec.InletHumRatio)
                 - MoistAirEnthalpy(AirRec.OutletDryBulb, AirRec.OutletHumRatio));
     return AirRec.MoistCp * AirRec.MassFlow * (AirRec.OutletDryBulb - AirRec.InletDryBulb);
+}
+
+// An evaporator's refrigerant at pressure p on our own fits, as a rating reports
+// it: bubble and dew temperatures (a pure refrigerant's both its saturation
+// temperature), degC, held at the lower bound of the property data as the rating
+// holds them; latent heat at the middle of the glide, kJ/kg.
+struct TEvaporatingState {
+    double bubble, dew, hfg;
+};
+
+inline TEvaporatingState EvaporatingStateAt(double p)
+{
+    const TFluidRec& f = FluidRec;
+    const double lo = SatTempRange(f.FluidIndex).Lo;
+    if (f.FluidIndex == 5 || f.FluidIndex == 7) {
+        const double bubble = std::fmax(RefTbubble(f, p), lo);
+        const double dew = std::fmax(RefTdew(f, p), lo);
+        return {bubble, dew, RefHfg(f, (bubble + dew) / 2)};
+    }
+    const double t = std::fmax(RefTsat(f, p), lo);
+    return {t, t, RefHfg(f, t)};
+}
+
+// Evaporator, refrigerant side of the rating in the records, W: the enthalpy it
+// leaves with at its outlet pressure (InletPressure - PressureDrop) less the
+// enthalpy it enters with at its inlet pressure, on our own fits. Entering: liquid
+// at its bubble point there with the vapour of its inlet quality. Leaving:
+// two-phase at the outlet's bubble point with the vapour of its leaving quality,
+// or dew-point vapour at the outlet pressure superheated to its leaving
+// temperature. Between the two the liquid's enthalpy falls with its bubble
+// temperature (the liquid flashes as its pressure falls).
+inline double EvaporatingSideDuty()
+{
+    const TFluidRec& f = FluidRec;
+    const TEvaporatingState in = EvaporatingStateAt(f.InletPressure);
+    const TEvaporatingState out = EvaporatingStateAt(f.InletPressure - f.PressureDrop);
+    const double liquid = RefSubcoolDh(f, in.bubble, in.bubble - out.bubble);
+    const double x = f.OutletQuality;
+    double dh = std::fmin(x, 1.0) * out.hfg - f.InletQuality * in.hfg - liquid;
+    if (x >= 1)
+        dh += RefSuperheatDh(f, out.dew, f.OutletTemp - out.dew);
+    return 1000 * dh * f.MassFlow;
+}
+
+// An evaporator's refrigerant leaves in a state its outlet pressure allows:
+// two-phase at the temperature of its quality on the glide there (a pure
+// refrigerant at its saturation temperature there), vapour no colder than its dew
+// point there.
+inline bool EvaporatorLeavesAtItsOwnState()
+{
+    const TFluidRec& f = FluidRec;
+    const TEvaporatingState out = EvaporatingStateAt(f.InletPressure - f.PressureDrop);
+    const double x = f.OutletQuality;
+    // A blend whose glide temperature at the inlet quality is already past four
+    // fifths of the way to the entering air (its air inside the glide) takes no
+    // load and is held there, short of the air.
+    if (!(AirRec.TotalLoad > 1e-6))
+        return f.OutletTemp <= out.bubble + x * (out.dew - out.bubble) + 1e-9 && f.OutletTemp < AirRec.InletDryBulb;
+    if (x >= 1)
+        return f.OutletTemp >= out.dew - 1e-9;
+    return std::fabs(f.OutletTemp - (out.bubble + x * (out.dew - out.bubble))) <= 1e-6;
 }
 
 // What came of rating the coil in the records.

@@ -11,6 +11,7 @@
 #include "prop.h"
 #include "psycalc.h"
 #include "q_calc.h"
+#include "proprange.h"
 #include "records.h"
 #include "sample_coils.h"
 
@@ -231,18 +232,19 @@ TEST(RowEffectiveness, TwoPhaseFluidTakesOneMinusExpNtu)
 // WetCoilCalc
 
 // One circuit of an evaporator: 8 tubes of 1 m (6 circuits), refrigerant entering
-// at 5 degC with quality 0.2, bubble-to-mean temperature 6 degC (Tm 5.5 degC),
-// leaving vapour last at 10 degC and the refrigerant at 8 degC; air entering at
-// 26.7 degC, leaving at 15 degC. A blend evaporates at the pressure of its bubble
-// point at 5 degC (R-407c's dew point is then 11.1 degC, R-410a's 5.1). The loads
-// are set by each test.
+// at 5 degC (its saturation or bubble pressure there) with quality 0.2, its
+// two-phase zone at 6 degC (Tm 5.5 degC), leaving vapour last at 10 degC and the
+// refrigerant at 8 degC; no pressure drop (the refrigerant leaves at its inlet
+// pressure); air entering at 26.7 degC, leaving at 15 degC. R-407c's dew point is
+// then 11.1 degC, R-410a's 5.1. The loads are set by each test.
 void FillEvaporator(int fluidIndex)
 {
     ClearCalcRecords();
     SetAltitude(0);
     ErrorCode = NoError;
     FluidRec.FluidIndex = fluidIndex;
-    FluidRec.InletPressure = RefPbubble(FluidRec, 5);
+    const bool blend = fluidIndex == 5 || fluidIndex == 7;
+    FluidRec.InletPressure = blend ? RefPbubble(FluidRec, 5) : RefPsat(FluidRec, 5);
     FluidRec.SatTemp = 6;
     FluidRec.InletTemp = 5;
     FluidRec.SuperheatTemp = 10;
@@ -340,10 +342,11 @@ TEST(WetCoilCalc, IncompleteEvaporationLeavesTwoPhaseAndFlagsTooMuchRefrigerantO
 }
 
 // Refrigerant left two-phase leaves at the temperature of its quality on the
-// glide: a blend's between its bubble and dew points at the evaporating pressure,
-// a pure refrigerant's at Tm. The iteration moves the leaving temperature halfway
-// there from the one brought in (8 degC); the final evaluation takes it. Before,
-// a blend left at the mean of the glide whatever its quality, up to half a glide
+// glide at its outlet pressure: a blend's between its bubble and dew points
+// there, a pure refrigerant's at its saturation temperature there. The iteration
+// moves the leaving temperature halfway there from the one brought in (8 degC),
+// a pure refrigerant's never above Tm; the final evaluation takes it. Before, a
+// blend left at the mean of the glide whatever its quality, up to half a glide
 // (3 K for R-407c) below the refrigerant's own temperature.
 TEST(WetCoilCalc, LeavingTwoPhaseAtTheTemperatureOfItsQuality)
 {
@@ -355,8 +358,9 @@ TEST(WetCoilCalc, LeavingTwoPhaseAtTheTemperatureOfItsQuality)
             AirRec.TotalLoad = 0.5 * EvaporationCapacity(); // quality 0.2 + 0.8 x 0.5
             WetCoilCalc(FluidRec, AirRec, CoilRec);
             const bool blend = fluidIndex == 5 || fluidIndex == 7;
-            const double bubble = blend ? RefTbubble(FluidRec, FluidRec.InletPressure) : 5.5;
-            const double dew = blend ? RefTdew(FluidRec, FluidRec.InletPressure) : 5.5;
+            const double bubble = blend ? RefTbubble(FluidRec, FluidRec.InletPressure)
+                                        : RefTsat(FluidRec, FluidRec.InletPressure);
+            const double dew = blend ? RefTdew(FluidRec, FluidRec.InletPressure) : bubble;
             const double own = bubble + 0.6 * (dew - bubble);
             const double expected = finalPass ? own : blend ? (8 + own) / 2 : 5.5; // pure: never above Tm
             EXPECT_NEAR(FluidRec.OutletQuality, 0.6, 1e-12) << fluidIndex;
@@ -377,34 +381,66 @@ TEST(WetCoilCalc, LeavingTwoPhaseAtTheTemperatureOfItsQuality)
 // latent heat at the middle of that glide against the reference (R-407C at the
 // bubble pressure of 0 degC: 212.27 kJ/kg, dew point 6.13 degC; R-410A at the
 // bubble pressure of 10 degC: 208.62 kJ/kg, dew point 10.11 degC; Lemmon 2003,
-// within the latent heat fit's 2 %); a pure refrigerant's both at Tm.
+// within the latent heat fit's 2 %); a pure refrigerant's saturation temperature
+// there, both.
 TEST(EvaporatingGlide, BubbleAndDewAtTheEvaporatingPressureLatentHeatAtTheMiddle)
 {
     struct Case {
         int fluidIndex;
         double bubble, dew, latent; // reference
     };
-    for (const Case c : {Case{5, 0, 6.13, 212.27}, Case{7, 10, 10.11, 208.62}}) {
+    for (const Case c : {Case{5, 0, 6.13, 212.27}, Case{7, 10, 10.11, 208.62}, Case{4, 5, 5, 201.4}}) {
         TFluidRec f{};
         f.FluidIndex = c.fluidIndex;
         f.TwoPhaseDP = 2000;
-        f.InletPressure = RefPbubble(f, c.bubble) + f.TwoPhaseDP;
+        const bool blend = c.fluidIndex != 4;
+        f.InletPressure = (blend ? RefPbubble(f, c.bubble) : RefPsat(f, c.bubble)) + f.TwoPhaseDP;
+        f.InletTemp = blend ? RefTbubble(f, f.InletPressure) : RefTsat(f, f.InletPressure);
         const TEvaporatingGlide g = EvaporatingGlide(f);
-        EXPECT_NEAR(g.Bubble, c.bubble, 1e-6) << c.fluidIndex;
+        EXPECT_NEAR(g.Bubble, c.bubble, 1e-3) << c.fluidIndex;
         EXPECT_NEAR(g.Dew, c.dew, 0.3) << c.fluidIndex;
-        EXPECT_EQ(g.Dew, RefTdew(f, f.InletPressure - f.TwoPhaseDP));
+        EXPECT_EQ(g.Dew, blend ? RefTdew(f, f.InletPressure - f.TwoPhaseDP) : g.Bubble);
         EXPECT_NEAR(g.LatentHeat / c.latent, 1, 0.02) << c.fluidIndex;
         EXPECT_EQ(g.LatentHeat, RefHfg(f, (g.Bubble + g.Dew) / 2));
         EXPECT_NEAR(g.TempAt(0.25), g.Bubble + 0.25 * (g.Dew - g.Bubble), 1e-12);
     }
-    TFluidRec f{};
-    f.FluidIndex = 4;
-    f.SatTemp = 6;
-    f.InletTemp = 5;
-    const TEvaporatingGlide g = EvaporatingGlide(f);
-    EXPECT_EQ(g.Bubble, 5.5);
-    EXPECT_EQ(g.Dew, 5.5);
-    EXPECT_EQ(g.LatentHeat, RefHfg(f, 5.5));
+}
+
+// The refrigerant's enthalpy along its evaporator, counted from what it enters
+// with: at the inlet pressure (no drop) it evaporates the liquid of its quality
+// with the latent heat there; where its pressure has fallen, the saturated liquid
+// lies lower by the liquid's heat over the fall of its bubble point, so it takes
+// up less to reach saturated vapour and, at the same load, leaves at a higher
+// quality (it flashes). A pressure below the property data holds the state at its
+// lower bound.
+TEST(EvaporatingGlide, TheLiquidFlashesAsThePressureFalls)
+{
+    for (int fluidIndex : {4, 5, 6, 7}) {
+        SCOPED_TRACE(fluidIndex);
+        TFluidRec f{};
+        f.FluidIndex = fluidIndex;
+        const bool blend = fluidIndex == 5 || fluidIndex == 7;
+        f.InletPressure = blend ? RefPbubble(f, 5) : RefPsat(f, 5);
+        f.InletTemp = 5;
+        f.InletQuality = 0.2;
+        const TEvaporatingGlide in = EvaporatingGlideAt(f, f.InletPressure);
+        EXPECT_NEAR(in.Evaporation(), 0.8 * in.LatentHeat, 1e-9);
+        EXPECT_NEAR(in.QualityAfter(0.5 * in.Evaporation()), 0.6, 1e-12);
+        // 3 K lower.
+        const double pOut = blend ? RefPbubble(f, 2) : RefPsat(f, 2);
+        const TEvaporatingGlide out = EvaporatingGlideAt(f, pOut);
+        EXPECT_NEAR(out.Bubble, 2, 1e-3);
+        const double liquid = RefSubcoolDh(f, 5, 5 - out.Bubble);
+        EXPECT_NEAR(liquid / (3 * RefCpL(f, 3.5) / 1000), 1, 0.02);
+        EXPECT_NEAR(out.LiquidBelowInlet, 0.2 * in.LatentHeat + liquid, 1e-4);
+        EXPECT_NEAR(out.Evaporation(), out.LatentHeat - 0.2 * in.LatentHeat - liquid, 1e-4);
+        EXPECT_GT(out.QualityAfter(0), 0.2);
+        EXPECT_NEAR(out.QualityAfter(out.Evaporation()), 1, 1e-12);
+        // Far below the data.
+        const TEvaporatingGlide held = EvaporatingGlideAt(f, 1000);
+        EXPECT_EQ(held.Bubble, SatTempRange(fluidIndex).Lo);
+        EXPECT_TRUE(std::isfinite(held.Evaporation()));
+    }
 }
 
 TEST(WetCoilCalc, VapourSuperheatedBelowTheEnteringAir)
@@ -938,18 +974,23 @@ TEST(RatingIteration, EvaporatorEntersAtSaturationAndReportsTheMeanSaturation)
         ASSERT_EQ(RateCoil(), 0);
         const bool blend = c.fluidIndex == 7;
         const double entering = blend ? RefTbubble(FluidRec, c.pressure) : RefTsat(FluidRec, c.pressure);
-        // The evaluations set SatTemp to the saturation (blends: the mean of dew and bubble).
-        const double evaluated = blend ? FluidRec.CondMeanTemp : entering;
+        // The evaluations set SatTemp to the two-phase zone's temperature: a pure
+        // refrigerant's the mean of its saturation temperatures at the inlet and
+        // where the zone ends (the last evaluation's drop of the zone, within a
+        // hundredth of a kelvin of the final one's); a blend's the mean of the glide
+        // it covers.
+        const double zoneEnd = RefTsat(FluidRec, c.pressure - FluidRec.TwoPhaseDP);
+        const double evaluated = blend ? FluidRec.CondMeanTemp : (entering + zoneEnd) / 2;
         EXPECT_EQ(FluidRec.InletTemp, entering) << c.fluidIndex;
-        EXPECT_DOUBLE_EQ(FluidRec.SatTemp, (evaluated + entering) / 2) << c.fluidIndex;
+        EXPECT_NEAR(FluidRec.SatTemp, (evaluated + entering) / 2, blend ? 1e-12 : 0.01) << c.fluidIndex;
         if (blend) {
-            EXPECT_GT(FluidRec.SatTemp, FluidRec.InletTemp);
+            EXPECT_GT(FluidRec.SatTemp, FluidRec.InletTemp - EvaporatorDrop.SatTempFall);
         }
         // Two-phase, it leaves at the temperature of its quality on the glide at
-        // the evaporating pressure; vapour leaves superheated from its dew point.
-        const double p = c.pressure - FluidRec.TwoPhaseDP;
-        const double bubble = blend ? RefTbubble(FluidRec, p) : entering;
-        const double dew = blend ? RefTdew(FluidRec, p) : entering;
+        // the outlet pressure; vapour leaves superheated from its dew point there.
+        const double p = c.pressure - FluidRec.PressureDrop;
+        const double bubble = blend ? RefTbubble(FluidRec, p) : RefTsat(FluidRec, p);
+        const double dew = blend ? RefTdew(FluidRec, p) : bubble;
         if (FluidRec.OutletQuality < 1) {
             EXPECT_NEAR(FluidRec.OutletTemp, bubble + FluidRec.OutletQuality * (dew - bubble), 1e-9) << c.fluidIndex;
         } else {

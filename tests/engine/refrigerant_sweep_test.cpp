@@ -22,57 +22,9 @@ namespace {
 
 using plausible::AirSideDuty;
 
-// The glide of an evaporator's refrigerant, from its reported record: a blend's
-// bubble and dew points at the pressure where the rating ends its two-phase zone
-// (the inlet pressure less that zone's drop) and its latent heat at the middle of
-// that glide; a pure refrigerant's saturation temperature at the inlet pressure
-// and its latent heat there. degC, kJ/kg.
-struct TGlide {
-    double bubble, dew, hfg;
-};
+using plausible::EvaporatingSideDuty;
 
-TGlide ReportedGlide()
-{
-    const TFluidRec& f = FluidRec;
-    if (f.FluidIndex == 5 || f.FluidIndex == 7) {
-        const double p = f.InletPressure - f.TwoPhaseDP;
-        const double bubble = RefTbubble(f, p);
-        const double dew = RefTdew(f, p);
-        return {bubble, dew, RefHfg(f, (bubble + dew) / 2)};
-    }
-    const double t = RefTsat(f, f.InletPressure);
-    return {t, t, RefHfg(f, t)};
-}
-
-// Evaporator, refrigerant side: from its inlet state to the leaving state the
-// rating reports, W: the liquid it evaporated and, for vapour, the enthalpy
-// change of its superheat from the dew point to the leaving temperature.
-double RefrigerantSideDuty()
-{
-    const TGlide g = ReportedGlide();
-    const double x = FluidRec.OutletQuality;
-    double q = 1000 * g.hfg * FluidRec.MassFlow * (std::min(x, 1.0) - FluidRec.InletQuality);
-    if (x >= 1)
-        q += 1000 * RefSuperheatDh(FluidRec, g.dew, FluidRec.OutletTemp - g.dew) * FluidRec.MassFlow;
-    return q;
-}
-
-// Refrigerant that leaves two-phase leaves at the temperature of its quality on
-// the glide (a pure refrigerant at its saturation temperature); vapour leaves no
-// colder than its dew point.
-bool LeavesAtItsOwnState()
-{
-    const TGlide g = ReportedGlide();
-    const double x = FluidRec.OutletQuality;
-    // A blend whose glide temperature at the inlet quality is already past four
-    // fifths of the way to the entering air (its air inside the glide) takes no
-    // load and is held there, short of the air.
-    if (AirRec.TotalLoad == 0 && x == FluidRec.InletQuality)
-        return FluidRec.OutletTemp <= g.bubble + x * (g.dew - g.bubble) && FluidRec.OutletTemp < AirRec.InletDryBulb;
-    if (x >= 1)
-        return FluidRec.OutletTemp >= g.dew - 1e-9;
-    return std::fabs(FluidRec.OutletTemp - (g.bubble + x * (g.dew - g.bubble))) <= 1e-6;
-}
+bool LeavesAtItsOwnState() { return plausible::EvaporatorLeavesAtItsOwnState(); }
 
 bool Supersaturated()
 {
@@ -99,7 +51,7 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
         double previous = 0;
         bool starvedSeen = false;
         bool floodedSeen = false;
-        for (int i = 0; i <= 15; ++i) {
+        for (int i = 0; i <= 20; ++i) {
             const double flow = 0.02 + 0.01 * i;
             samples::R410aEvaporator();
             FluidRec.FluidIndex = c.fluidIndex;
@@ -109,16 +61,20 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             SCOPED_TRACE(testing::Message() << c.name << ' ' << flow << " kg/s");
             EXPECT_TRUE(RatingConverged);
             const double total = AirRec.TotalLoad;
-            EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+            EXPECT_NEAR(EvaporatingSideDuty(), total, 0.01 * total);
             EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
             EXPECT_FALSE(Supersaturated());
             EXPECT_TRUE(LeavesAtItsOwnState()) << FluidRec.OutletTemp;
-            // The most the refrigerant can take: all its liquid, vapour to the entering air.
+            // The most the refrigerant can take: all its liquid, vapour to the
+            // entering air at the outlet pressure.
             const double tm = FluidRec.SatTemp;
-            const TGlide g = ReportedGlide();
+            const plausible::TEvaporatingState in = plausible::EvaporatingStateAt(FluidRec.InletPressure);
+            const plausible::TEvaporatingState out =
+                plausible::EvaporatingStateAt(FluidRec.InletPressure - FluidRec.PressureDrop);
             const double most = FluidRec.MassFlow * 1000
-                              * (g.hfg * (1 - FluidRec.InletQuality)
-                                 + RefSuperheatDh(FluidRec, g.dew, AirRec.InletDryBulb - g.dew));
+                              * (out.hfg - FluidRec.InletQuality * in.hfg
+                                 - RefSubcoolDh(FluidRec, in.bubble, in.bubble - out.bubble)
+                                 + RefSuperheatDh(FluidRec, out.dew, AirRec.InletDryBulb - out.dew));
             EXPECT_LE(total, most);
             EXPECT_GE(total, previous);
             previous = total;
@@ -137,7 +93,7 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             floodedSeen = floodedSeen || ErrorCode == -3 || FluidRec.OutletQuality < 1;
         }
         EXPECT_TRUE(starvedSeen) << c.name; // 0.02 kg/s is starved for every refrigerant
-        EXPECT_TRUE(floodedSeen) << c.name;  // 0.17 kg/s leaves liquid
+        EXPECT_TRUE(floodedSeen) << c.name;  // 0.22 kg/s leaves liquid
     }
 }
 
@@ -214,7 +170,7 @@ TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
         }
         const double total = AirRec.TotalLoad;
         EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
-        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(EvaporatingSideDuty(), total, 0.01 * total);
         EXPECT_FALSE(Supersaturated());
         EXPECT_NEAR(AirRec.SensibleLoad + AirRec.LatentLoad, total, 1e-6 * total);
     }
@@ -241,7 +197,7 @@ TEST(RatingIteration, EvaporatorWetPartOutOfPotentialSettles)
         EXPECT_LE(AirRec.WetDuty, AirRec.WetTotalDuty + 1e-9 * AirRec.TotalLoad);
         const double total = AirRec.TotalLoad;
         EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
-        EXPECT_NEAR(RefrigerantSideDuty(), total, 0.01 * total);
+        EXPECT_NEAR(EvaporatingSideDuty(), total, 0.01 * total);
     }
 }
 
@@ -276,7 +232,7 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
             const double total = AirRec.TotalLoad;
             bool miss = !(std::fabs(AirSideDuty() - total) <= 0.01 * std::fabs(total));
             if (kind == plausible::TKind::Evaporator) {
-                miss = miss || !(std::fabs(RefrigerantSideDuty() - total) <= 0.01 * std::fabs(total))
+                miss = miss || !(std::fabs(EvaporatingSideDuty() - total) <= 0.01 * std::fabs(total))
                     || !LeavesAtItsOwnState();
                 supersaturated += Supersaturated();
             } else {
@@ -352,9 +308,12 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             n.Overdrawn += EvaporatorDrop.Overdrawn;
             n.SatTempFalls += !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall > 1;
             n.OutletPressureShown += FluidRec.OutletPressure <= 0 && !EvaporatorDrop.Overdrawn;
-            // The refrigerant enters at its bubble point (its saturation temperature)
-            // at the inlet pressure, the coldest it is anywhere in the coil.
-            const bool coldAir = AirRec.OutletDryBulb < FluidRec.InletTemp;
+            // The refrigerant is nowhere colder than its bubble point (its saturation
+            // temperature) at the inlet pressure or at the outlet pressure, to which
+            // it falls along the circuit.
+            const double coldest = std::min(
+                FluidRec.InletTemp, plausible::EvaporatingStateAt(FluidRec.InletPressure - FluidRec.PressureDrop).bubble);
+            const bool coldAir = AirRec.OutletDryBulb < coldest;
             n.ColdAir += coldAir;
             n.ColdAirShown += coldAir && ErrorCode == NoError && RatingConverged && !EvaporatorDrop.Overdrawn;
             n.WetBeyondTotal += AirRec.WetDuty > AirRec.WetTotalDuty + 1e-9 * std::fabs(AirRec.TotalLoad);
@@ -376,10 +335,12 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
         if (evaporator) {
             n.NotItsOwnState += !LeavesAtItsOwnState();
             // A blend's leaving state as shown, against the reference tables at its
-            // outlet pressure, where the drop lowers its dew point by at most 1 K
-            // (beyond that the run warns that it rates at the inlet pressure).
+            // outlet pressure, where the drop lowers its dew point by up to 5 K (the
+            // reference counts the liquid's heat over the fall at one specific heat,
+            // and takes large superheats from rows far from the outlet's dew point:
+            // beyond some 5 K it parts from the equation of state itself).
             if ((FluidRec.FluidIndex == 5 || FluidRec.FluidIndex == 7) && ErrorCode == NoError
-                && !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall <= 1) {
+                && !EvaporatorDrop.Overdrawn && EvaporatorDrop.SatTempFall <= 5) {
                 const double reference = reference::ReferenceLeavingTemp(
                     FluidRec, FluidRec.InletPressure / 1000, FluidRec.OutletPressure / 1000, FluidRec.InletQuality,
                     AirRec.TotalLoad / FluidRec.MassFlow / 1000);
@@ -390,14 +351,14 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             }
         }
         // Misses relative to the total; a coil that takes no load balances when
-        // neither side gives up anything.
+        // neither side gives up anything (a milliwatt of rounding is nothing).
         const double total = AirRec.TotalLoad;
         const auto miss = [total](double duty) {
             const double d = std::fabs(duty - total);
-            return d == 0 ? 0.0 : d / std::fabs(total);
+            return d < 1e-3 ? 0.0 : d / std::fabs(total);
         };
         const double air = miss(AirSideDuty());
-        const double tube = miss(evaporator ? RefrigerantSideDuty() : plausible::CondensingSideDuty());
+        const double tube = miss(evaporator ? EvaporatingSideDuty() : plausible::CondensingSideDuty());
         n.AirMisses += !(air <= 0.01);
         if (!(tube <= 0.01)) {
             ++n.TubeMisses;

@@ -207,9 +207,8 @@ bool LargeDrop(TKind kind)
     return false;
 }
 
-// The rating just made balances its total on the air side and, but for an
-// evaporator (whose refrigerant side the refrigerant sweep checks), on the tube
-// side, within 1 %.
+// The rating just made balances its total on the air side and on the tube side
+// within 1 %.
 bool Balanced(TKind kind)
 {
     const double total = AirRec.TotalLoad;
@@ -223,7 +222,7 @@ bool Balanced(TKind kind)
     }
     if (kind == TKind::Condenser || kind == TKind::Steam)
         return within(plausible::CondensingSideDuty());
-    return true;
+    return within(plausible::EvaporatingSideDuty());
 }
 
 struct TCellCounts {
