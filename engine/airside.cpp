@@ -23,11 +23,6 @@ thread_local int FinCode = 0;
 
 } // namespace
 
-double RowPitch(const TCoilRec& coil)
-{
-    return coil.Rows == 1 ? coil.TransPitch : coil.LongPitch;
-}
-
 // Schmidt's equivalent circular fin for a rectangular (inline) or hexagonal
 // (staggered) fin around each tube. r is the fin root radius: half the tube
 // diameter plus 0.2 mm for the collar.

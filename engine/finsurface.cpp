@@ -86,6 +86,11 @@ TFinJF SlitJF(double re, const TFinGeometry& g, double sn, double q, bool withF)
 
 } // namespace
 
+double RowPitch(const TCoilRec& coil)
+{
+    return coil.Rows == 1 ? coil.TransPitch : coil.LongPitch;
+}
+
 TFinGeometry FinGeometry(const TCoilRec& coil, double areaFactor)
 {
     TFinGeometry g;

@@ -1,5 +1,6 @@
-// FinSurface: Colburn j and Fanning f factors of the plate-fin surfaces other
-// than the herringbone wavy fin (fin type codes 1 and 3..7).
+// FinSurface: the fin geometry the surface fits take (the coil's cell, the pitch
+// between rows) and the Colburn j and Fanning f factors of the plate-fin surfaces
+// other than the herringbone wavy fin (fin type codes 1 and 3..7).
 //
 // Every correlation takes the collar-diameter Reynolds number TAirRec.ReDc and
 // the geometry its authors reduced their data with: flow area, fin area and
@@ -27,6 +28,12 @@ struct TFinGeometry {
 // Cell geometry of the coil, with the fin sheet enlarged by areaFactor
 // (1 for flat fins, the secant of the wave or louver angle otherwise).
 TFinGeometry FinGeometry(const TCoilRec& coil, double areaFactor);
+
+// Longitudinal pitch between the rows that the air-side correlations, the fin's
+// equivalent radius and the hydraulic diameter take, m: a single row has no pitch
+// between rows and takes the transverse pitch. The entered pitch stays in
+// LongPitch, where it sets the fin depth.
+double RowPitch(const TCoilRec& coil);
 
 // Result of a fin correlation. F is computed only when HasF (final evaluation).
 struct TFinJF {

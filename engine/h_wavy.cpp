@@ -5,7 +5,7 @@
 // factors extrapolate silently outside the geometry and Reynolds range of the fits.
 #include "h_wavy.h"
 
-#include "airside.h"
+#include "finsurface.h"
 
 #include <cmath>
 #include <limits>
