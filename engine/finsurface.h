@@ -11,6 +11,10 @@
 
 #include "records.h"
 
+// The fits take the Reynolds number at no less than this: below it some of them
+// have poles (ln Re - 4, ln Re - 3.2, ln Re).
+constexpr double FitReFloor = 100.0;
+
 // Geometry of one cell of the coil (one transverse pitch wide, one fin pitch
 // high, the whole coil deep), as the fin correlations define it. Lengths in m.
 struct TFinGeometry {
