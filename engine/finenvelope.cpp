@@ -9,7 +9,8 @@
 // Between two nodes the held j is the largest of the fit's own value, the right
 // node's value (what the length step carries down), the left node's value times
 // Re_k / Re (what the air step carries up) and, where the rows below can bind,
-// (N-1)/N times the (N-1)-row envelope, ln j linear in ln Re between the nodes.
+// (N-1)/N times the held j of N-1 rows at the same point. Beyond the data each
+// row count's j goes on from the end node as a power of Re.
 // The table lives in one thread_local record, keyed on the fin geometry; an
 // evaluation allocates nothing.
 #include "finenvelope.h"
@@ -77,12 +78,13 @@ const TNodes& NodesOf(int code)
     return code == 1 ? plain : (code == 4 ? louver : other);
 }
 
-// The coil fields that any fin fit takes, apart from the rows (Pl = depth / rows).
+// The coil fields that any fin fit's j takes, apart from the rows (Pl = depth /
+// rows); the slit count enters f alone.
 // Code 0 (no fin fit) marks a record that holds no table yet.
 struct TEnvelopeKey {
     int Code;
     double TubeOD, CollarDia, FinPitch, FinSpacing, TransPitch, LongPitch, Pl;
-    double WaveLength, WaveHeight, LouverAngle, LouverPitch, LouverHeight, SlitNo, SlitWidth, SlitHeight;
+    double WaveLength, WaveHeight, LouverAngle, LouverPitch, LouverHeight, SlitWidth, SlitHeight;
 };
 
 struct TFinEnvelope {
@@ -93,7 +95,7 @@ struct TFinEnvelope {
     const TNodes* Nodes;
     int LastInterval;               // interval of the last evaluation
     double J[FitRowsMax][MaxNodes]; // held j of 1..6 rows at the nodes
-    // Whether (N-1)/N times the (N-1)-row envelope can exceed the N-row bounds
+    // Whether (N-1)/N times the (N-1)-row held j can exceed the N-row bounds
     // somewhere in the interval from node k to k + 1.
     bool FewerMayBind[FitRowsMax][MaxNodes];
     double SlopeBelow[FitRowsMax]; // slope of the envelope at the low end
@@ -104,9 +106,9 @@ thread_local TFinEnvelope Envelope{};
 
 TEnvelopeKey KeyOf(int code, const TCoilRec& c)
 {
-    return {code,          c.TubeOD,       c.CollarDia, c.FinPitch,  c.FinSpacing, c.TransPitch,
-            c.LongPitch,   c.CoilDepth / c.Rows,         c.WaveLength, c.WaveHeight, c.LouverAngle,
-            c.LouverPitch, c.LouverHeight, c.SlitNo,    c.SlitWidth, c.SlitHeight};
+    return {code,         c.TubeOD,      c.CollarDia,          c.FinPitch,   c.FinSpacing,
+            c.TransPitch, c.LongPitch,   c.CoilDepth / c.Rows, c.WaveLength, c.WaveHeight,
+            c.LouverAngle, c.LouverPitch, c.LouverHeight,      c.SlitWidth,  c.SlitHeight};
 }
 
 // The depth over the rows differs in its last bit from one row count to another
@@ -117,7 +119,7 @@ bool SameKey(const TEnvelopeKey& a, const TEnvelopeKey& b)
         && a.FinSpacing == b.FinSpacing && a.TransPitch == b.TransPitch && a.LongPitch == b.LongPitch
         && std::fabs(a.Pl - b.Pl) <= 1e-12 * b.Pl && a.WaveLength == b.WaveLength && a.WaveHeight == b.WaveHeight
         && a.LouverAngle == b.LouverAngle && a.LouverPitch == b.LouverPitch && a.LouverHeight == b.LouverHeight
-        && a.SlitNo == b.SlitNo && a.SlitWidth == b.SlitWidth && a.SlitHeight == b.SlitHeight;
+        && a.SlitWidth == b.SlitWidth && a.SlitHeight == b.SlitHeight;
 }
 
 // Slope d ln j / d ln Re of j between nodes k and k + 1, held within SlopeMin .. SlopeMax.
@@ -203,6 +205,27 @@ double Beyond(const TFinEnvelope& e, int r, double re)
     return j;
 }
 
+// Held j of row index r at re in interval k, the fit's own j there being fit:
+// the fit, the right node's value (length), the left node's value times
+// Re_k / Re (air) and, where the rows below can bind, r / (r + 1) times the
+// held j of one row less at the same point.
+double HeldAt(const TFinEnvelope& e, int code, const TCoilRec& coil, int r, int k, double re, double fit)
+{
+    const TNodes& nodes = *e.Nodes;
+    const double* j = e.J[r];
+    double held = std::max(fit, std::max(j[k + 1], j[k] * nodes.Re[k] / re));
+    if (e.FewerMayBind[r][k]) {
+        TCoilRec fewer = coil;
+        fewer.Rows = r;
+        fewer.CoilDepth = r * (coil.CoilDepth / coil.Rows);
+        TAirRec probe{};
+        probe.ReDc = re;
+        const double fewerFit = FinFitJF(code, probe, fewer).J;
+        held = std::max(held, r / (r + 1.0) * HeldAt(e, code, fewer, r - 1, k, re, fewerFit));
+    }
+    return held;
+}
+
 } // namespace
 
 TFinJF FinFitJF(int finCode, const TAirRec& air, const TCoilRec& coil)
@@ -246,12 +269,15 @@ TFinJF HeldFinJF(int finCode, const TAirRec& air, const TCoilRec& coil)
     }
 
     double fit = r.J;
+    TCoilRec six;
+    const TCoilRec* fitted = &coil;
     if (n > FitRowsMax) { // the six-row fit
-        TCoilRec six = coil;
+        six = coil;
         six.Rows = FitRowsMax;
         six.CoilDepth = FitRowsMax * (coil.CoilDepth / coil.Rows);
+        fitted = &six;
         TAirRec probe{};
-        probe.ReDc = air.ReDc;
+        probe.ReDc = re;
         fit = FinFitJF(finCode, probe, six).J;
     }
 
@@ -270,14 +296,7 @@ TFinJF HeldFinJF(int finCode, const TAirRec& air, const TCoilRec& coil)
         }
         e.LastInterval = k;
     }
-    const double* j = e.J[row];
-    double held = std::max(fit, std::max(j[k + 1], j[k] * nodes.Re[k] / re));
-    if (e.FewerMayBind[row][k]) {
-        // (N-1)/N times the (N-1)-row envelope, ln j linear in ln Re between the nodes.
-        const double* below = e.J[row - 1];
-        const double t = (std::log(re) - nodes.LnRe[k]) / (nodes.LnRe[k + 1] - nodes.LnRe[k]);
-        held = std::max(held, row / (row + 1.0) * below[k] * std::exp(t * std::log(below[k + 1] / below[k])));
-    }
+    const double held = HeldAt(e, finCode, *fitted, row, k, re, fit);
     r.J = held;
     return r;
 }
