@@ -1,8 +1,10 @@
 #include "airside.h"
+#include "coilrate.h"
 #include "fin_example_coil.h"
 #include "finenvelope.h"
 #include "finsurface.h"
 #include "records.h"
+#include "sample_coils.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,41 @@ TEST(FinEnvelope, EachFinTypeKeepsTheThreeTrendsWhereItsFitBreaksThem)
         if (!c.breaks) {
             EXPECT_EQ(SeamJ(coil, c.re), FitJ(coil, c.re)) << "and is the fit's own";
         }
+    }
+}
+
+// What users saw: the sample chilled-water coil (12.7 mm tubes, 25.4 x 22 mm)
+// rated lower with 10 % longer tubes (super slit fins, seven rows, 450 m3/h: the
+// fit's j fell from 0.0148 to 0.0062 as Re fell below 700, and the capacity by
+// 10.5 %) or with 10 % more air (herringbone fins, one row, 600 m3/h: the row
+// factor stepped down at Re 1000, and the capacity fell 2.1 %).
+TEST(FinEnvelope, SampleCoilNoLongerRatesLower)
+{
+    const struct {
+        const char* what;
+        int code;
+        double rows, airFlow; // m3/h
+        double lengthFactor, airFactor;
+    } cases[] = {
+        {"super slit, 10 % longer tubes", 7, 7, 450, 1.1, 1},
+        {"herringbone, 10 % more air", 2, 1, 600, 1, 1.1},
+    };
+    const auto rate = [](int code, double rows, double airFlow, double length) {
+        samples::ChilledWater();
+        CoilRec.FinType = code;
+        CoilRec.Rows = rows;
+        CoilRec.TubeLength = length;
+        SetSlits(CoilRec, 7, 0.0014, 0.001);
+        AirRec.VolumeFlowCfm = airFlow * 0.58857459;
+        EXPECT_EQ(RateCoil(), 0);
+        EXPECT_TRUE(RatingConverged);
+        return AirRec.TotalLoad;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double before = rate(c.code, c.rows, c.airFlow, 1.0);
+        const double after = rate(c.code, c.rows, c.airFlow * c.airFactor, c.lengthFactor);
+        EXPECT_GT(after, before);
     }
 }
 
