@@ -1,7 +1,7 @@
 #include "DesignSearch.h"
 
-#include "airside.h"
 #include "coilrate.h"
+#include "finsurface.h"
 #include "prop.h"
 #include "psycalc.h"
 

@@ -8,8 +8,8 @@
 // evaluation are module state.
 #include "airside.h"
 
+#include "finenvelope.h"
 #include "finsurface.h"
-#include "h_wavy.h"
 #include "prop.h"
 
 #include <cmath>
@@ -22,11 +22,6 @@ thread_local double FinParamM = 0.0;
 thread_local int FinCode = 0;
 
 } // namespace
-
-double RowPitch(const TCoilRec& coil)
-{
-    return coil.Rows == 1 ? coil.TransPitch : coil.LongPitch;
-}
 
 // Schmidt's equivalent circular fin for a rectangular (inline) or hexagonal
 // (staggered) fin around each tube. r is the fin root radius: half the tube
@@ -54,36 +49,14 @@ double FinEfficiency(const TAirRec& /*air*/, const TCoilRec& coil)
     return FinEfficiencyFor(coil, FinParamM);
 }
 
-// The one place where a fin type's surface correlation is chosen. A code
-// outside 1..7 leaves ColburnJ and FrictionF as they are (the rating starts j
-// at 0.01 and clears no friction factor).
+// The one place where a fin type's surface correlation is chosen: the fit of the
+// fin type with its j held to what more surface and more air can do. A code
+// outside 1..7 leaves ColburnJ and FrictionF as they are (the rating starts j at
+// 0.01 and clears no friction factor).
 void FinSurfaceCorrelation(TAirRec& air, const TCoilRec& coil, int finCode)
 {
-    switch (finCode) {
-    case 1: // plain
-        StoreFinJF(air, PlainFinJF(air, coil));
-        break;
-    case 2: // herringbone wavy
-        HWavyCorrelation(air, coil);
-        break;
-    case 3: // smooth wavy
-        StoreFinJF(air, SmoothWavyFinJF(air, coil));
-        break;
-    case 4: // louver
-        StoreFinJF(air, LouverFinJF(air, coil));
-        break;
-    case 5: // convex louver
-        StoreFinJF(air, ConvexLouverFinJF(air, coil));
-        break;
-    case 6: // slit
-        StoreFinJF(air, SlitFinJF(air, coil));
-        break;
-    case 7: // super slit
-        StoreFinJF(air, SuperSlitFinJF(air, coil));
-        break;
-    default:
-        break;
-    }
+    if (finCode >= 1 && finCode <= 7)
+        StoreFinJF(air, HeldFinJF(finCode, air, coil));
 }
 
 // One evaluation of the air side, with the outside coefficient that the

@@ -17,10 +17,5 @@ double FinEfficiencyFor(const TCoilRec& coil, double m);
 // factor (final evaluation) for fin type code finCode. The one place where the
 // correlation of each fin type is chosen.
 void FinSurfaceCorrelation(TAirRec& air, const TCoilRec& coil, int finCode);
-// Longitudinal pitch between the rows that the air-side correlations, the fin's
-// equivalent radius and the hydraulic diameter take, m: a single row has no pitch
-// between rows and takes the transverse pitch. The entered pitch stays in
-// LongPitch, where it sets the fin depth.
-double RowPitch(const TCoilRec& coil);
 // Air-side pressure drop of the final evaluation: WetFrictionF, WetPressureDrop, PressureDrop.
 void AirPressureDrop(const TFluidRec& fluid, TAirRec& air, const TCoilRec& coil);

@@ -1,8 +1,8 @@
 #include "coilrate.h"
 
-#include "airside.h"
 #include "condens.h"
 #include "evapdp.h"
+#include "finsurface.h"
 #include "headercalc.h"
 #include "prop.h"
 #include "proprange.h"

@@ -3,9 +3,9 @@
 //
 // The power-law fits are evaluated in logarithmic form: every logarithm of a
 // geometry ratio is taken once and each factor is one exp() of a sum of
-// products. No allocation and no module state. The fits extrapolate silently
-// outside their data; the Reynolds number is held at no less than ReFloor, below
-// which some of the fits have poles (ln Re - 4, ln Re - 3.2, ln Re).
+// products. No allocation and no module state. Each fit is given as published,
+// outside its data too (finenvelope holds its j to physical trends); the Reynolds
+// number is held at no less than FitReFloor.
 #include "finsurface.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-constexpr double ReFloor = 100.0;
 constexpr double DegToRad = Pi / 180.0;
 
 // Louver j: low-Reynolds fit up to LouverReLow, high-Reynolds fit from LouverReHigh on.
@@ -27,7 +26,7 @@ constexpr double SlitNoMax = 7.0;
 constexpr double SlitRatioMin = 1.0 / 2.0;  // 1 mm broad, 2 mm high
 constexpr double SlitRatioMax = 2.2 / 0.99; // 2.2 mm broad, 0.99 mm high
 
-double ReynoldsOf(const TAirRec& air) { return std::max(air.ReDc, ReFloor); }
+double ReynoldsOf(const TAirRec& air) { return std::max(air.ReDc, FitReFloor); }
 
 bool FinalEvaluation(const TAirRec& air) { return air.FinalPass == 1; }
 
@@ -85,6 +84,11 @@ TFinJF SlitJF(double re, const TFinGeometry& g, double sn, double q, bool withF)
 }
 
 } // namespace
+
+double RowPitch(const TCoilRec& coil)
+{
+    return coil.Rows == 1 ? coil.TransPitch : coil.LongPitch;
+}
 
 TFinGeometry FinGeometry(const TCoilRec& coil, double areaFactor)
 {

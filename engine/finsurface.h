@@ -1,5 +1,6 @@
-// FinSurface: Colburn j and Fanning f factors of the plate-fin surfaces other
-// than the herringbone wavy fin (fin type codes 1 and 3..7).
+// FinSurface: the fin geometry the surface fits take (the coil's cell, the pitch
+// between rows) and the Colburn j and Fanning f factors of the plate-fin surfaces
+// other than the herringbone wavy fin (fin type codes 1 and 3..7).
 //
 // Every correlation takes the collar-diameter Reynolds number TAirRec.ReDc and
 // the geometry its authors reduced their data with: flow area, fin area and
@@ -9,6 +10,10 @@
 #pragma once
 
 #include "records.h"
+
+// The fits take the Reynolds number at no less than this: below it some of them
+// have poles (ln Re - 4, ln Re - 3.2, ln Re).
+constexpr double FitReFloor = 100.0;
 
 // Geometry of one cell of the coil (one transverse pitch wide, one fin pitch
 // high, the whole coil deep), as the fin correlations define it. Lengths in m.
@@ -27,6 +32,12 @@ struct TFinGeometry {
 // Cell geometry of the coil, with the fin sheet enlarged by areaFactor
 // (1 for flat fins, the secant of the wave or louver angle otherwise).
 TFinGeometry FinGeometry(const TCoilRec& coil, double areaFactor);
+
+// Longitudinal pitch between the rows that the air-side correlations, the fin's
+// equivalent radius and the hydraulic diameter take, m: a single row has no pitch
+// between rows and takes the transverse pitch. The entered pitch stays in
+// LongPitch, where it sets the fin depth.
+double RowPitch(const TCoilRec& coil);
 
 // Result of a fin correlation. F is computed only when HasF (final evaluation).
 struct TFinJF {

@@ -1,11 +1,12 @@
 // H_Wavy: Colburn j and Fanning f factors of the herringbone wavy fin.
 //
 // Power-law fits in the collar-diameter Reynolds number and the fin geometry
-// (after Wang, Jang and Chiou, herringbone wavy fin-and-tube surfaces). The
-// factors extrapolate silently outside the geometry and Reynolds range of the fits.
+// (after Wang, Jang and Chiou, herringbone wavy fin-and-tube surfaces), as
+// published, outside the geometry and Reynolds range of the fits too: the rating
+// takes j held to physical trends by finenvelope.
 #include "h_wavy.h"
 
-#include "airside.h"
+#include "finsurface.h"
 
 #include <cmath>
 #include <limits>
@@ -87,12 +88,4 @@ double HWavyF(const TAirRec& air, const TCoilRec& coil)
 
     return 0.01915 * std::pow(re, f1) * std::pow(pdXf, f2) * std::pow(fpPl, f3) * std::pow(l, -5.35)
          * std::pow(coil.HydraulicDia / coil.CollarDia, 1.3796) * std::pow(coil.Rows, -0.0916);
-}
-
-// j on every evaluation; f only on the final one, where the pressure drop needs it.
-void HWavyCorrelation(TAirRec& air, const TCoilRec& coil)
-{
-    air.ColburnJ = HWavyJ(air, coil);
-    if (air.FinalPass == 1)
-        air.FrictionF = HWavyF(air, coil);
 }

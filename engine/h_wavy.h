@@ -3,7 +3,5 @@
 
 #include "records.h"
 
-// Sets ColburnJ from HWavyJ and, on the final evaluation, FrictionF from HWavyF.
-void HWavyCorrelation(TAirRec& air, const TCoilRec& coil);
 double HWavyJ(const TAirRec& air, const TCoilRec& coil);
 double HWavyF(const TAirRec& air, const TCoilRec& coil);

@@ -1,5 +1,5 @@
-#include "airside.h"
 #include "coilrate.h"
+#include "finsurface.h"
 #include "prop.h"
 #include "psycalc.h"
 #include "records.h"

@@ -1,5 +1,7 @@
 #include "airside.h"
 #include "coilrate.h"
+#include "fin_example_coil.h"
+#include "finenvelope.h"
 #include "finsurface.h"
 #include "h_wavy.h"
 #include "records.h"
@@ -11,6 +13,8 @@
 #include <cmath>
 
 namespace {
+
+using namespace fincoils;
 
 constexpr double Pi = 3.141592653589793;
 
@@ -25,68 +29,6 @@ void ExpectSig4(double actual, double published, const char* what)
 void ExpectRel(double actual, double expected, const char* what)
 {
     EXPECT_NEAR(actual, expected, 1e-9 * std::fabs(expected)) << what;
-}
-
-// The worked-example coil: 9.525 mm tubes, 0.115 mm fins at 14 fins per inch,
-// 25.4 x 22 mm staggered pitches, wave 5.5 mm (half wave length) by 1.2 mm;
-// derived fields as the rating derives them (one row: the longitudinal pitch
-// becomes the transverse one, the coil depth keeps the entered pitch).
-TCoilRec ExampleCoil(double rows)
-{
-    TCoilRec c{};
-    c.TubeOD = 0.009525;
-    c.FinThk = 0.000115;
-    c.FinsPerInch = 14;
-    c.TransPitch = 0.0254;
-    c.LongPitch = 0.022;
-    c.Rows = rows;
-    c.Arrangement = 1;
-    c.WaveLength = 0.0055;
-    c.WaveHeight = 0.0012;
-
-    c.CollarDia = c.TubeOD + 2 * c.FinThk;
-    c.FinsPerMetre = c.FinsPerInch / 0.0254;
-    c.FinSpacing = (1 - c.FinsPerMetre * c.FinThk) / c.FinsPerMetre;
-    c.FinPitch = c.FinSpacing + c.FinThk;
-    c.HalfLongPitch = c.LongPitch / 2;
-    if (rows == 1)
-        c.LongPitch = c.TransPitch;
-    c.CoilDepth = (rows - 1) * c.LongPitch + 2 * c.HalfLongPitch;
-    return c;
-}
-
-void SetLouver(TCoilRec& c, double pitch, double height)
-{
-    c.LouverPitch = pitch;
-    c.LouverHeight = height;
-}
-
-void SetSlits(TCoilRec& c, double count, double breadth, double height)
-{
-    c.SlitNo = count;
-    c.SlitWidth = breadth;
-    c.SlitHeight = height;
-    c.SlitLength = 0.004;
-}
-
-// Fin dimensions of the worked examples for each fin code.
-void SetExampleFin(TCoilRec& c, int code)
-{
-    c.FinType = code;
-    if (code == 4)
-        SetLouver(c, 0.0024, 0.001);
-    else if (code == 6)
-        SetSlits(c, 6, 0.0022, 0.001);
-    else if (code == 7)
-        SetSlits(c, 6, 0.0016, 0.001);
-}
-
-TAirRec AirAt(double re, int finalPass)
-{
-    TAirRec a{};
-    a.ReDc = re;
-    a.FinalPass = finalPass;
-    return a;
 }
 
 TFinJF JFOf(int code, const TAirRec& air, const TCoilRec& coil)
@@ -131,37 +73,49 @@ TEST(FinGeometry, WorkedExampleCell)
               "Ao/At of one row");
 }
 
-// The published j and f of every fin type in both regimes, through the seam
-// the air side calls (fin code -> correlation -> ColburnJ, FrictionF).
+// The published j and f of every fin type in both regimes, and what the air side
+// takes through the seam (fin code -> correlation -> ColburnJ, FrictionF): the
+// fit's own f, and its j held to what more surface and more air can do. Where
+// the fit keeps those trends (ten of the twelve) the seam's j is the fit's own;
+// the slit and super slit fits rise with Re up to their switch at 700 on this
+// geometry, and the seam holds them there. Before the hold the seam gave the
+// fit's own j, 0.02762 and 0.02789.
 TEST(FinSurface, WorkedExamplesThroughTheSeam)
 {
     const struct {
         int code;
         const char* fin;
         double re, j, f;
+        double seamJ; // 0: the fit's own j
     } cases[] = {
-        {1, "plain", 500, 0.02576, 0.1045},
-        {1, "plain", 2000, 0.01236, 0.04338},
-        {4, "louver Lp 2.4 Lh 1.0", 500, 0.03384, 0.1779},
-        {4, "louver", 2000, 0.02354, 0.07899},
-        {6, "slit Ss 2.2 Sh 1.0 Sn 6", 500, 0.02762, 0.1346},
-        {6, "slit", 2000, 0.01552, 0.05277},
-        {3, "smooth wavy", 500, 0.02883, 0.1124},
-        {3, "smooth wavy", 2000, 0.01601, 0.06605},
-        {5, "convex louver", 500, 0.03837, 0.1781},
-        {5, "convex louver", 2000, 0.02068, 0.07527},
-        {7, "super slit Ss 1.6 Sh 1.0 Sn 6", 500, 0.02789, 0.1311},
-        {7, "super slit", 2000, 0.01992, 0.05138},
+        {1, "plain", 500, 0.02576, 0.1045, 0},
+        {1, "plain", 2000, 0.01236, 0.04338, 0},
+        {4, "louver Lp 2.4 Lh 1.0", 500, 0.03384, 0.1779, 0},
+        {4, "louver", 2000, 0.02354, 0.07899, 0},
+        // The lower fit's value just below Re 700: 0.0288646.
+        {6, "slit Ss 2.2 Sh 1.0 Sn 6", 500, 0.02762, 0.1346, 0.02886},
+        {6, "slit", 2000, 0.01552, 0.05277, 0},
+        {3, "smooth wavy", 500, 0.02883, 0.1124, 0},
+        {3, "smooth wavy", 2000, 0.01601, 0.06605, 0},
+        {5, "convex louver", 500, 0.03837, 0.1781, 0},
+        {5, "convex louver", 2000, 0.02068, 0.07527, 0},
+        // The upper fit's value at Re 700, above its step.
+        {7, "super slit Ss 1.6 Sh 1.0 Sn 6", 500, 0.02789, 0.1311, 0.03267},
+        {7, "super slit", 2000, 0.01992, 0.05138, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fin << ", Re " << c.re);
         TCoilRec coil = ExampleCoil(3);
         SetExampleFin(coil, c.code);
         TAirRec air = AirAt(c.re, 1);
+        ExpectSig4(JFOf(c.code, air, coil).J, c.j, "the fit's own j");
         air.ColburnJ = 0.01;
         air.FrictionF = 0;
         FinSurfaceCorrelation(air, coil, c.code);
-        ExpectSig4(air.ColburnJ, c.j, "j");
+        if (c.seamJ == 0) {
+            EXPECT_EQ(air.ColburnJ, JFOf(c.code, air, coil).J) << "the fit's own j, exactly";
+        }
+        ExpectSig4(air.ColburnJ, c.seamJ == 0 ? c.j : c.seamJ, "j through the seam");
         ExpectSig4(air.FrictionF, c.f, "f");
     }
 }
@@ -373,7 +327,8 @@ TEST(FinSurface, FrictionFactorOnlyOnTheFinalEvaluation)
             continue;
         }
         EXPECT_EQ(air.FrictionF, 0.5) << "not the final evaluation";
-        const double expectedJ = code == 2 ? HWavyJ(air, coil) : JFOf(code, air, coil).J;
+        // Code 2's j is the herringbone fit's own on this four-row coil.
+        const double expectedJ = code == 2 ? HWavyJ(air, coil) : HeldFinJF(code, air, coil).J;
         EXPECT_EQ(air.ColburnJ, expectedJ);
         EXPECT_NE(air.ColburnJ, 0.01);
         EXPECT_FALSE(code != 2 && JFOf(code, air, coil).HasF);
@@ -382,7 +337,7 @@ TEST(FinSurface, FrictionFactorOnlyOnTheFinalEvaluation)
         air.ColburnJ = 0.01;
         FinSurfaceCorrelation(air, coil, code);
         EXPECT_EQ(air.ColburnJ, expectedJ);
-        const double expectedF = code == 2 ? HWavyF(air, coil) : JFOf(code, air, coil).F;
+        const double expectedF = code == 2 ? HWavyF(air, coil) : JFOf(code, air, coil).F; // the fit's own
         EXPECT_EQ(air.FrictionF, expectedF);
         EXPECT_GT(air.FrictionF, 0);
         EXPECT_NE(air.FrictionF, 0.5);
@@ -407,8 +362,8 @@ void SetRealisticFin(int code)
 }
 
 // A whole rating of a cooling (wet) and a heating (dry) coil with each fin type:
-// finite, positive j, f, capacity and pressure drop, j and f those of the fin's
-// correlation at the final state, and a denser fin pack gives a larger air
+// finite, positive j, f, capacity and pressure drop, j the fin's fit held to
+// physical trends and f the fit's own at the final state, and a denser fin pack gives a larger air
 // pressure drop.
 TEST(FinSurface, WholeRatingOfEveryFinType)
 {
@@ -437,11 +392,9 @@ TEST(FinSurface, WholeRatingOfEveryFinType)
                 EXPECT_GT(AirRec.PressureDrop, previousDrop);
                 previousDrop = AirRec.PressureDrop;
 
-                if (code != 2) {
-                    const TFinJF jf = JFOf(code, AirRec, CoilRec);
-                    EXPECT_EQ(AirRec.ColburnJ, jf.J);
-                    EXPECT_EQ(AirRec.FrictionF, jf.F);
-                }
+                // j held to physical trends, f the fit's own.
+                EXPECT_EQ(AirRec.ColburnJ, HeldFinJF(code, AirRec, CoilRec).J);
+                EXPECT_EQ(AirRec.FrictionF, FinFitJF(code, AirRec, CoilRec).F);
             }
         }
     }
