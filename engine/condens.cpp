@@ -620,12 +620,13 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             // quality falls in proportion to the length: the circuit ends at the
             // quality reached over the share of the step that fits (so that the duty
             // follows the length without a jump of a whole step), and only that
-            // share counts in the mean coefficient and the pressure drop.
-            if (step == CondensingSteps) {
-                fluid.OutletQuality = (coil.TwoPhaseLength - coil.RemainingLength) / coil.RemainingLength;
-            } else {
+            // share counts in the mean coefficient and the pressure drop. The last
+            // step too: its leaving quality was the overshoot of the zone's length
+            // over the circuit's, which jumped from 0.01 to several hundredths as
+            // the zone's end passed into it (less duty for a longer coil).
+            {
                 const double used = (coil.RemainingLength - (coil.TwoPhaseLength - dL)) / dL;
-                fluid.OutletQuality = x + dx / 2 - used * dx;
+                fluid.OutletQuality = std::max(x + dx / 2 - used * dx, 0.0);
                 sumHL -= (1 - used) * h * dL;
                 sumDP -= (1 - used) * stepDP;
                 // The fluid leaves at the saturation state where the zone ends: the
@@ -728,11 +729,14 @@ void SubcoolingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         fluid.SubcoolDuty = eps * Cmin * std::max(Ts - air.InletDryBulb, 0.0);
 
         // The liquid leaves where its heat, over the fall of its temperature, is the
-        // duty. Liquid that would leave no warmer than the entering air leaves 1 K
-        // above it, having given up what that leaves it.
+        // duty. Liquid that would leave no warmer than the entering air leaves at
+        // the air's temperature, having given up what that leaves it. (It was put
+        // 1 K above the air: a liquid just reaching the air then gave up a kelvin
+        // less, or no subcooling at all where it condensed within 1 K of the air,
+        // and a coil given one more row, longer tubes or more air rated lower.)
         double outTemp = LiquidTempAfter(fluid, Ts, fluid.SubcoolDuty / fluid.MassFlow);
         if (!(outTemp > air.InletDryBulb)) {
-            outTemp = std::min(air.InletDryBulb + 1, Ts);
+            outTemp = std::min(air.InletDryBulb, Ts);
             fluid.SubcoolDuty = fluid.MassFlow * LiquidHeat(fluid, outTemp, Ts);
         }
         const double change = std::fabs(outTemp - fluid.SubcoolOutTemp);

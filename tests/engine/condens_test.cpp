@@ -401,13 +401,22 @@ TEST_F(Condenser, CondensingZoneFillingTheCircuit)
     EXPECT_NEAR(CondQuality, -0.005, 1e-12); // one step past the last mid quality
     ExpectRel(fluid.TwoPhaseDuty, CondensingZoneDuty(fluid, fluid0.SatTemp), 1e-9);
 
-    // Filled by the last step: the outlet quality is the relative overshoot of the length.
-    const double remaining = 0.999 * fullLength;
-    run(remaining);
-    EXPECT_DOUBLE_EQ(fluid.OutletQuality, (fullLength - remaining) / remaining);
-    EXPECT_EQ(coil.TwoPhaseLength, remaining);
-    EXPECT_EQ(ErrorCode, NoError);
-    ExpectRel(fluid.TwoPhaseDuty, CondensingZoneDuty(fluid, fluid0.SatTemp), 1e-9);
+    // Filled by the last step: the outlet quality is the quality reached over the
+    // share of that step that fits, below its 0.01 and falling to nothing as the
+    // room nears the full length. (It was the relative overshoot of the length,
+    // which jumped to several hundredths as the zone's end passed into the step.)
+    double lastStep = 0.01;
+    for (double share : {0.998, 0.999, 0.9995, 1.0}) {
+        const double remaining = share * fullLength;
+        run(remaining);
+        EXPECT_GE(fluid.OutletQuality, 0) << share;
+        EXPECT_LT(fluid.OutletQuality, lastStep) << share;
+        EXPECT_EQ(coil.TwoPhaseLength, remaining);
+        EXPECT_EQ(ErrorCode, NoError);
+        ExpectRel(fluid.TwoPhaseDuty, CondensingZoneDuty(fluid, fluid0.SatTemp), 1e-9);
+        lastStep = fluid.OutletQuality;
+    }
+    EXPECT_NEAR(lastStep, 0, 1e-12);
 
     // Filled halfway: the outlet quality is the quality reached in the share of the
     // last step that fits, so it follows the length without jumps of a whole step.

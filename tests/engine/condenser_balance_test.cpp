@@ -409,3 +409,51 @@ TEST(CondenserPressureDrop, LongSingleCircuitsNeverFault)
     EXPECT_EQ(beyond, 0);
     EXPECT_GT(rated, 1500);
 }
+
+// Condensers of the trend sweep's draw (seed 884) whose air enters within a few
+// kelvin of the condensing temperature, given more surface or more air step by
+// step. Their capacity fell: where the subcooled liquid would reach the air it was
+// put 1 K above it (no subcooling at all where it condensed within 1 K of the air),
+// and where the condensing zone ended in the last step of the march its leaving
+// quality jumped from 0.01 to the overshoot of the zone's length (0.04).
+TEST(CondenserTrends, MoreSurfaceOrAirNeverRatesLower)
+{
+    enum TChange { Rows, Length, Air };
+    struct Case {
+        int index;
+        TChange change;
+        const char* what;
+    };
+    const Case cases[] = {{6170, Rows, "R-410A, 4 rows, liquid reaching the air"},
+                          {18509, Air, "R-410A, 8 rows, liquid reaching the air"},
+                          {44778, Length, "R-407C, 5 rows, leaving two-phase"},
+                          {13320, Air, "R-22, 3 rows, leaving two-phase"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plausible::TDraw draw(884);
+        for (int i = 0; i <= c.index; ++i)
+            plausible::Next(draw, plausible::TKind::Condenser, true);
+        const TFluidRec fluid = FluidRec;
+        const TAirRec air = AirRec;
+        const TCoilRec coil = CoilRec;
+        double last = 0;
+        for (int k = 0; k <= (c.change == Rows ? 1 : 10); ++k) {
+            FluidRec = fluid;
+            AirRec = air;
+            CoilRec = coil;
+            ErrorCode = NoError;
+            if (c.change == Rows)
+                CoilRec.Rows += k;
+            else if (c.change == Length)
+                CoilRec.TubeLength *= 1 + 0.01 * k;
+            else
+                AirRec.VolumeFlowCfm *= 1 + 0.01 * k;
+            ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
+            ASSERT_TRUE(RatingConverged) << k;
+            EXPECT_GE(AirRec.TotalLoad, last * (1 - 1e-9)) << k;
+            EXPECT_NEAR(plausible::CondensingSideDuty(), AirRec.TotalLoad, 0.01 * AirRec.TotalLoad) << k;
+            EXPECT_GE(FluidRec.OutletTemp, AirRec.InletDryBulb) << k;
+            last = AirRec.TotalLoad;
+        }
+    }
+}

@@ -279,7 +279,13 @@ TEST(Condensers, HerringboneCondensersAndSteamCoilsKeepTheirResults)
              FluidRec.InletPressure = 1.1e6;
              FluidRec.InletTemp = 60;
          },
-         8895.7142652483017, 39.06940121389394, 167.30482642334803, 638.18606482073164},
+         // Its condensing zone ends in the last step of the march, whose leaving
+         // quality is now the quality reached over the share of the step that
+         // fits, 0.0052 (0.0073 before, the overshoot of the length): +16.73 W
+         // (+0.19 %).
+         // Before: 8895.7142652483017, 39.06940121389394, 167.30482642334803,
+         // 638.18606482073164.
+         8912.444801302925, 39.086428131074499, 167.30318678406434, 638.29597799864291},
         {"R-410a",
          [] {
              samples::R22Condenser();
