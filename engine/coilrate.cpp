@@ -512,7 +512,8 @@ int RateCoil()
             // load put it (a coil whose air happened to leave near the starting
             // guess stopped there, its water off its own total by up to half).
             const bool loadSettles = condensing || fluid.TwoPhase == 0;
-            const double dQ = loadSettles ? std::fabs(air.TotalLoad - previousLoad) / (air.MoistCp * air.MassFlow) : 0.0;
+            const double dQ =
+                loadSettles ? std::fabs(air.TotalLoad - previousLoad) / (air.MoistCp * air.MassFlow) : 0.0;
             previousLoad = air.TotalLoad;
             if (dF < air.Tolerance && dA < air.Tolerance && dQ < air.Tolerance) {
                 converged = true;

@@ -4,6 +4,7 @@
 // to remove: its capacity never falls.
 #include "coilrate.h"
 #include "plausible_coils.h"
+#include "prop.h"
 #include "records.h"
 #include "reference_wetcoil.h"
 #include "sample_coils.h"
@@ -100,7 +101,10 @@ TEST(PartlyWetEvaporator, RatesAsTheDryWetConstructionOfItsOwnRecords)
             EXPECT_NEAR(wetShare, 1, 1e-9);
             break;
         }
-        const reference::TWetCoilDuty ref = reference::EvaporatorAtOneTemperature(FluidRec.SatTemp);
+        // The refrigerant's temperature the rating took: the mean of its saturation
+        // temperatures at the inlet and where the two-phase zone ends.
+        const double tRef = (FluidRec.InletTemp + RefTsat(FluidRec, FluidRec.InletPressure - FluidRec.TwoPhaseDP)) / 2;
+        const reference::TWetCoilDuty ref = reference::EvaporatorAtOneTemperature(tRef);
         EXPECT_NEAR(AirRec.TotalLoad, ref.Total, 0.01 * ref.Total);
         EXPECT_NEAR(AirRec.SensibleLoad, ref.Sensible, 0.01 * ref.Sensible);
         EXPECT_NEAR(wetShare, ref.WetShare, 0.01);
@@ -124,13 +128,18 @@ TEST(PartlyWetEvaporator, TwoPhaseLengthEvaporatesWhatEnters)
         EXPECT_GT(share, 0.3);
         EXPECT_LT(share, 0.99);
         EXPECT_NEAR(CoilRec.EvapTwoPhaseLength + CoilRec.EvapSuperheatLength, circuit, 1e-9 * circuit);
-        // The whole coil at the refrigerant's temperature, scaled to the share.
-        const reference::TWetCoilDuty whole = reference::EvaporatorAtOneTemperature(FluidRec.SatTemp);
-        const double evaporation = 1000 * RefHfg(FluidRec, FluidRec.SatTemp) * FluidRec.MassFlow
-                                 * (1 - FluidRec.InletQuality);
+        // The whole coil at the refrigerant's temperature (the mean of its
+        // saturation temperatures at the inlet and where the two-phase zone ends),
+        // scaled to the share; the liquid evaporated to vapour where the zone ends.
+        const double tEnd = RefTsat(FluidRec, FluidRec.InletPressure - FluidRec.TwoPhaseDP);
+        const reference::TWetCoilDuty whole = reference::EvaporatorAtOneTemperature((FluidRec.InletTemp + tEnd) / 2);
+        const double tIn = FluidRec.InletTemp;
+        const double evaporation = 1000 * FluidRec.MassFlow
+                                 * (RefHfg(FluidRec, tEnd) - FluidRec.InletQuality * RefHfg(FluidRec, tIn)
+                                    - RefSubcoolDh(FluidRec, tIn, tIn - tEnd));
         EXPECT_NEAR(share * whole.Total, evaporation, 0.01 * evaporation);
         EXPECT_GT(AirRec.TotalLoad, evaporation);
-        EXPECT_GT(FluidRec.OutletTemp, FluidRec.SatTemp);
+        EXPECT_GT(FluidRec.OutletTemp, tEnd);
     }
 }
 

@@ -311,8 +311,9 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             // The refrigerant is nowhere colder than its bubble point (its saturation
             // temperature) at the inlet pressure or at the outlet pressure, to which
             // it falls along the circuit.
-            const double coldest = std::min(
-                FluidRec.InletTemp, plausible::EvaporatingStateAt(FluidRec.InletPressure - FluidRec.PressureDrop).bubble);
+            const double outletBubble =
+                plausible::EvaporatingStateAt(FluidRec.InletPressure - FluidRec.PressureDrop).bubble;
+            const double coldest = std::min(FluidRec.InletTemp, outletBubble);
             const bool coldAir = AirRec.OutletDryBulb < coldest;
             n.ColdAir += coldAir;
             n.ColdAirShown += coldAir && ErrorCode == NoError && RatingConverged && !EvaporatorDrop.Overdrawn;
