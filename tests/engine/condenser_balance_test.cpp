@@ -197,9 +197,7 @@ TEST(CondensingLeavingState, SteamCoilWithItsSubcoolingCut)
     for (const Case& c : {Case{824, 148.3512}, Case{1001, 108.3886}}) {
         const int index = c.index;
         SCOPED_TRACE(index);
-        plausible::TDraw draw(12345 + 2);
-        for (int i = 0; i <= index; ++i)
-            plausible::Next(draw, plausible::TKind::Steam);
+        plausible::DrawnCoil(12345 + 2, plausible::TKind::Steam, index);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
@@ -285,9 +283,7 @@ TEST(CondensingConvergence, CoilsThatSwungSettle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plausible::TDraw draw(c.seed);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, c.kind, true);
+        plausible::DrawnCoil(c.seed, c.kind, c.index, true);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         EXPECT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
@@ -302,9 +298,7 @@ TEST(CondensingConvergence, CoilsThatSwungSettle)
 // 1.8 % off what its leaving air takes up.
 TEST(CondensingConvergence, LoadMustSettleToo)
 {
-    plausible::TDraw draw(12345);
-    for (int i = 0; i <= 339; ++i)
-        plausible::Next(draw, plausible::TKind::Condenser);
+    plausible::DrawnCoil(12345, plausible::TKind::Condenser, 339);
     ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
     ASSERT_TRUE(RatingConverged);
     EXPECT_GT(FluidRec.OutletQuality, 0);
@@ -430,9 +424,7 @@ TEST(CondenserTrends, MoreSurfaceOrAirNeverRatesLower)
                           {13320, Air, "R-22, 3 rows, leaving two-phase"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plausible::TDraw draw(884);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, plausible::TKind::Condenser, true);
+        plausible::DrawnCoil(884, plausible::TKind::Condenser, c.index, true);
         const TFluidRec fluid = FluidRec;
         const TAirRec air = AirRec;
         const TCoilRec coil = CoilRec;

@@ -150,9 +150,7 @@ TEST(PartlyWetEvaporator, TwoPhaseLengthEvaporatesWhatEnters)
 // where the surface turns wet.
 TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
 {
-    plausible::TDraw draw(778);
-    for (int i = 0; i <= 6323; ++i)
-        plausible::Next(draw, plausible::TKind::ChilledWater, true);
+    plausible::DrawnCoil(778, plausible::TKind::ChilledWater, 6323, true);
     const double wetBulb = AirRec.InletWetBulb;
     const TFluidRec fluid = FluidRec;
     const TAirRec air = AirRec;
@@ -187,9 +185,7 @@ TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
 // circuit that evaporates what enters, in the same evaluation as the loads.
 TEST(EvaporatorLeavingState, MoreAirNeverTurnsVapourBackIntoAMixture)
 {
-    plausible::TDraw draw(4);
-    for (int i = 0; i <= 2244; ++i)
-        plausible::Next(draw, plausible::TKind::Evaporator, true);
+    plausible::DrawnCoil(4, plausible::TKind::Evaporator, 2244, true);
     const TFluidRec fluid = FluidRec;
     const TAirRec air = AirRec;
     const TCoilRec coil = CoilRec;

@@ -69,9 +69,7 @@ TEST(CondensingFluidAgainstTheAir, NeverLeavesColderThanTheAirEntered)
                           {6064, "R-407c, air inside the glide", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plausible::TDraw draw(777);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, plausible::TKind::Condenser, true);
+        plausible::DrawnCoil(777, plausible::TKind::Condenser, c.index, true);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         const TFluidRec& f = FluidRec;
         EXPECT_GE(f.OutletTemp, AirRec.InletDryBulb);

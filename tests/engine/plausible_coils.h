@@ -250,6 +250,15 @@ inline void Next(TDraw& d, TKind kind, bool wide = false)
         FluidRec.MassFlow = hi * FlowArea();
 }
 
+// Fills the records with the coil of the given index (from 0) that draws of the
+// kind make from the seed: a coil a sweep found, to be rated again on its own.
+inline void DrawnCoil(uint32_t seed, TKind kind, int index, bool wide = false)
+{
+    TDraw d(seed);
+    for (int i = 0; i <= index; ++i)
+        Next(d, kind, wide);
+}
+
 // Integral of a specific heat over temperature from a to b by Simpson's rule on
 // eight intervals, J/kg.
 template <class Cp>

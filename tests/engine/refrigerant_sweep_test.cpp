@@ -159,9 +159,7 @@ TEST(RatingIteration, OverfedAndStarvedEvaporatorsSettle)
                           {2005, "R-410a, 8 rows, starved", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plausible::TDraw draw(12345 + 1);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, plausible::TKind::Evaporator);
+        plausible::DrawnCoil(12345 + 1, plausible::TKind::Evaporator, c.index);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         EXPECT_TRUE(RatingConverged);
         if (c.starved) {
@@ -189,9 +187,7 @@ TEST(RatingIteration, EvaporatorWetPartOutOfPotentialSettles)
 {
     for (int index : {1771, 3886}) {
         SCOPED_TRACE(index);
-        plausible::TDraw draw(778);
-        for (int i = 0; i <= index; ++i)
-            plausible::Next(draw, plausible::TKind::Evaporator, true);
+        plausible::DrawnCoil(778, plausible::TKind::Evaporator, index, true);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         EXPECT_TRUE(RatingConverged);
         EXPECT_LE(AirRec.WetDuty, AirRec.WetTotalDuty + 1e-9 * AirRec.TotalLoad);

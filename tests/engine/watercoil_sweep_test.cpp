@@ -137,9 +137,7 @@ TEST(WaterCoilIteration, LoadSettlesBeforeTheRatingStops)
                           {plausible::TKind::HotWater, 882, 46639, "hot water"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plausible::TDraw draw(c.seed);
-        for (int i = 0; i <= c.index; ++i)
-            plausible::Next(draw, c.kind, true);
+        plausible::DrawnCoil(c.seed, c.kind, c.index, true);
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
