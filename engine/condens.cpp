@@ -624,24 +624,22 @@ void CondensingZone(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
             // step too: its leaving quality was the overshoot of the zone's length
             // over the circuit's, which jumped from 0.01 to several hundredths as
             // the zone's end passed into it (less duty for a longer coil).
-            {
-                const double used = (coil.RemainingLength - (coil.TwoPhaseLength - dL)) / dL;
-                fluid.OutletQuality = std::max(x + dx / 2 - used * dx, 0.0);
-                sumHL -= (1 - used) * h * dL;
-                sumDP -= (1 - used) * stepDP;
-                // The fluid leaves at the saturation state where the zone ends: the
-                // pressure reached over the share of the step, and for a blend the
-                // point of the glide of its leaving quality. (The temperature at the
-                // start of the step would jump by a whole step's pressure drop as the
-                // zone's end passes from one step to the next.)
-                endPressure = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
-                if (blend) {
-                    fluid.CondBubbleTemp = CondensingTbubble(fluid, endPressure);
-                    fluid.SatTemp = fluid.CondDewTemp
-                                  - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - fluid.OutletQuality);
-                } else {
-                    fluid.SatTemp = CondensingTsat(fluid, endPressure);
-                }
+            const double used = (coil.RemainingLength - (coil.TwoPhaseLength - dL)) / dL;
+            fluid.OutletQuality = std::max(x + dx / 2 - used * dx, 0.0);
+            sumHL -= (1 - used) * h * dL;
+            sumDP -= (1 - used) * stepDP;
+            // The fluid leaves at the saturation state where the zone ends: the
+            // pressure reached over the share of the step, and for a blend the
+            // point of the glide of its leaving quality. (The temperature at the
+            // start of the step would jump by a whole step's pressure drop as the
+            // zone's end passes from one step to the next.)
+            endPressure = fluid.InletPressure - dpCorrection * sumDP - fluid.DesuperheatDP;
+            if (blend) {
+                fluid.CondBubbleTemp = CondensingTbubble(fluid, endPressure);
+                fluid.SatTemp = fluid.CondDewTemp
+                              - (fluid.CondDewTemp - fluid.CondBubbleTemp) * (1 - fluid.OutletQuality);
+            } else {
+                fluid.SatTemp = CondensingTsat(fluid, endPressure);
             }
             if (fluid.OutletQuality > MaxCondenserOutletQuality)
                 ErrorCode = -3;

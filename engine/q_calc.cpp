@@ -387,8 +387,8 @@ struct TEvaporatorDuties {
 //
 // Two-phase part, with the air the only stream that changes, so that every
 // effectiveness is 1 - e^-NTU (Braun, Klein and Mitchell): the surface, between
-// the refrigerant and the air by the dry resistances (the tube side's share
-// insideShare of them), is at tRef + s (t_a - tRef). It is all dry when the
+// the refrigerant and the air by the dry resistances (s the tube side's share of
+// them), is at tRef + s (t_a - tRef). It is all dry when the
 // surface where the air leaves a dry analysis is no colder than the entering dew
 // point, all wet when the surface where the air enters is no warmer. Otherwise
 // the boundary is where the air has cooled to t_x = tRef + (t_dp - tRef)/s: the
