@@ -193,6 +193,17 @@ struct TWetCoil {
     double WetShare;         // wet over whole outside area
 };
 
+// Share of the tube side (film, wall and collar: rInside, per inside area, m2 K/W)
+// in the dry resistances between the fluid and the air, all per outside area: the
+// surface lies that share of the way from the fluid to the air.
+double InsideShare(const TCoilRec& coil, double ho, double finEfficiencyDry, double rInside)
+{
+    const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
+    const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
+    const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
+    return riOut / (roDry + riOut);
+}
+
 // Threlkeld's wet fin efficiency and the enthalpy conductance of the whole
 // surface wet, kg/s, for the slope cs of the saturated-air enthalpy (J/(kg K))
 // over the tube-side temperatures of the wet part: the air side on the wet fins
@@ -273,13 +284,9 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     const double hIn = 1000 * MoistAirEnthalpy(tIn, air.InletHumRatio);
     // Enthalpy of the entering air per kelvin at its own humidity, J/(kg K).
     const double hPerK = 1000 * (MoistAirEnthalpy(tIn + 1, air.InletHumRatio) - MoistAirEnthalpy(tIn, air.InletHumRatio));
-    const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const bool fluidSmaller = Cair > fluid.CapacityRate;
     const double invCw = 1 / fluid.CapacityRate;
-    // Dry surface: share of the inside resistances in the whole (per outside area).
-    const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
-    const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
-    const double insideShare = riOut / (roDry + riOut);
+    const double insideShare = InsideShare(coil, ho, finEfficiencyDry, rInside);
 
     double tFluidB = std::max(fluid.OutletTemp, tFluidIn);
     TWetSurface wet{};
@@ -340,7 +347,7 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     if (!(r.WetTotalDuty > 0) || !(r.WetShare > 0) || !(r.DryDuty + r.WetTotalDuty > allDryDuty)) {
         // No enthalpy potential, or less than the surface gives dry: the whole
         // surface works dry.
-        r.DryDuty = r.WetShare > 0 ? allDryDuty : r.DryDuty;
+        r.DryDuty = allDryDuty;
         r.WetTotalDuty = 0;
         r.WetSensibleDuty = 0;
         r.WetShare = 0;
@@ -374,9 +381,8 @@ double SuperheatVapourHtc(const TFluidRec& fluid, const TAirRec& air, const TCoi
 
 // Duties of a DX evaporator, W, and how its circuits and surface share them.
 struct TEvaporatorDuties {
-    TWetCoil Coil;           // dry part (two-phase dry part and superheat part), wet part
-    double TwoPhaseShare;    // two-phase length over the circuit length
-    double SuperheatDuty;    // superheat part, sensible
+    TWetCoil Coil;        // dry part (two-phase dry part and superheat part), wet part
+    double TwoPhaseShare; // two-phase length over the circuit length
 };
 
 // A DX evaporator's circuits evaporate their refrigerant over the first part of
@@ -420,10 +426,7 @@ TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, c
     // The whole circuit evaporating (two-phase share 1).
     double dry1 = 0, wetTotal1 = 0, wetSensible1 = 0, wetShare1 = 0;
     if (dT > 0) {
-        const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
-        const double roDry = 1 / ((1 - finShare * (1 - finEfficiencyDry)) * ho);
-        const double riOut = rInside * coil.OutsideArea / coil.InsideArea;
-        const double s = riOut / (roDry + riOut);
+        const double s = InsideShare(coil, ho, finEfficiencyDry, rInside);
         const double allDry = -std::expm1(-ntu) * Cair * dT;
         const double tDp = air.InletDewPoint;
         dry1 = allDry;
@@ -473,8 +476,7 @@ TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, c
         const double ua = (1 - share) * coil.InsideArea / (rInside - 1 / fluid.InsideHtc + 1 / hv + rOutside);
         const double cMin = std::min(cVapour, cAir);
         const double cr = cMin / std::max(cVapour, cAir);
-        e.SuperheatDuty = CounterflowEffectiveness(ua / cMin, cr) * cMin * (tIn - dew);
-        r.DryDuty += e.SuperheatDuty;
+        r.DryDuty += CounterflowEffectiveness(ua / cMin, cr) * cMin * (tIn - dew);
     }
     r.LeavingDryBulb = tIn - (r.DryDuty + r.WetSensibleDuty) / Cair;
     return e;
@@ -577,6 +579,12 @@ double RowEffectiveness(const TFluidRec& fluid, TAirRec& air, const TCoilRec& co
 
 TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p)
 {
+    return p == fluid.InletPressure ? EvaporatingGlideAt(fluid, p, TEvaporatingGlide{})
+                                    : EvaporatingGlideAt(fluid, p, EvaporatingGlideAt(fluid, fluid.InletPressure));
+}
+
+TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p, const TEvaporatingGlide& inlet)
+{
     const double lo = SatTempRange(fluid.FluidIndex).Lo;
     TEvaporatingGlide g{};
     if (IsBlend(fluid)) {
@@ -587,13 +595,11 @@ TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p)
         g.Bubble = g.Dew = std::max(RefTsat(fluid, p), lo);
         g.LatentHeat = RefHfg(fluid, g.Bubble);
     }
-    g.LiquidBelowInlet = fluid.InletQuality * g.LatentHeat;
-    if (p != fluid.InletPressure) {
-        const double latentIn = IsBlend(fluid) ? RefHfgBetween(fluid, RefTdew(fluid, fluid.InletPressure), fluid.InletTemp)
-                                               : RefHfg(fluid, fluid.InletTemp);
-        g.LiquidBelowInlet = fluid.InletQuality * latentIn
+    if (p == fluid.InletPressure)
+        g.LiquidBelowInlet = fluid.InletQuality * g.LatentHeat;
+    else
+        g.LiquidBelowInlet = fluid.InletQuality * inlet.LatentHeat
                            + RefSubcoolDh(fluid, fluid.InletTemp, fluid.InletTemp - g.Bubble);
-    }
     return g;
 }
 
@@ -792,9 +798,16 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
 {
     const double L = fluid.TubesPerCircuit * coil.TubeLength;
     const bool condensing = fluid.TwoPhase == 1 && fluid.Direction == 1;
+    const bool evaporator = fluid.TwoPhase == 1 && fluid.Direction == -1;
 
-    // 1. Saturation temperature; an evaporator's glide where its two-phase zone ends.
+    // 1. Saturation temperature; an evaporator's glide at its inlet pressure and
+    // where its two-phase zone ends.
+    TEvaporatingGlide inlet{};
     TEvaporatingGlide glide{};
+    if (evaporator) {
+        inlet = EvaporatingGlideAt(fluid, fluid.InletPressure);
+        glide = EvaporatingGlideAt(fluid, fluid.InletPressure - fluid.TwoPhaseDP, inlet);
+    }
     if (IsBlend(fluid)) {
         if (fluid.Direction == 1) {
             // Held inside the fits' range: the pressure drops of the last evaluation
@@ -804,9 +817,8 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
                 CondensingTbubble(fluid, fluid.InletPressure - fluid.TwoPhaseDP - fluid.DesuperheatDP);
         } else {
             fluid.GlidePressure = fluid.InletPressure
-                + (fluid.InletPressure - RefPdew(fluid, RefTbubble(fluid, fluid.InletPressure))) * fluid.InletQuality;
+                + (fluid.InletPressure - RefPdew(fluid, inlet.Bubble)) * fluid.InletQuality;
             fluid.CondBubbleTemp = RefTbubble(fluid, fluid.GlidePressure);
-            glide = EvaporatingGlide(fluid);
             fluid.CondDewTemp = glide.Dew;
             // Air that enters inside the glide evaporates the blend only as far as
             // its own temperature: the glide the refrigerant covers ends at most four
@@ -818,16 +830,14 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         }
         fluid.CondMeanTemp = (fluid.CondBubbleTemp + fluid.CondDewTemp) / 2;
         fluid.SatTemp = fluid.CondMeanTemp;
+    } else if (evaporator) {
+        // The refrigerant's saturation temperature falls with its pressure along
+        // the two-phase zone: the zone works at the mean of its saturation
+        // temperatures at the inlet and where the zone ends (its error is of the
+        // second order in the fall, and the fall is nearly linear along the zone).
+        fluid.SatTemp = (inlet.Bubble + glide.Dew) / 2;
     } else {
         fluid.SatTemp = RefTsat(fluid, fluid.InletPressure);
-        if (fluid.TwoPhase == 1 && fluid.Direction == -1) {
-            // The refrigerant's saturation temperature falls with its pressure along
-            // the two-phase zone: the zone works at the mean of its saturation
-            // temperatures at the inlet and where the zone ends (its error is of the
-            // second order in the fall, and the fall is nearly linear along the zone).
-            glide = EvaporatingGlide(fluid);
-            fluid.SatTemp = (fluid.SatTemp + glide.Dew) / 2;
-        }
     }
 
     // 2. Inside area.
@@ -856,7 +866,6 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     // last evaluation's surface temperatures. An evaporator finds its wet part
     // on its own boundary too (EvaporatorDuties), and its dry resistances carry no
     // condensate film: the wet part's conductance has its own.
-    const bool evaporator = fluid.TwoPhase == 1 && fluid.Direction == -1;
     const bool wetSurface = air.InletDewPoint > air.SurfaceTempOut && fluid.Direction == -1 && !evaporator;
     const bool wet = fluid.TwoPhase == 0 && fluid.Direction == -1 && air.InletDewPoint > fluid.InletTemp;
     air.WetTotalDuty = 0;
@@ -921,10 +930,10 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         coil.EvapTwoPhaseLength = e.TwoPhaseShare * L;
         coil.EvapSuperheatLength = L - coil.EvapTwoPhaseLength;
     } else {
-        air.DryDuty = epsDry * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb) * air.DryArea / coil.OutsideArea;
+        const double allDry = epsDry * Cmin * std::fabs(fluid.InletTemp - air.InletDryBulb);
+        air.DryDuty = allDry * air.DryArea / coil.OutsideArea;
         if (wet) {
-            wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar,
-                                    epsDry * Cmin * (air.InletDryBulb - fluid.InletTemp));
+            wetCoil = WetCoilDuties(fluid, air, coil, hoDry, finEfficiencyDry, Ri + Rwall + Rcollar, allDry);
             air.DryDuty = wetCoil.DryDuty;
             air.WetArea = wetCoil.WetShare * coil.OutsideArea;
             air.DryArea = coil.OutsideArea - air.WetArea;
@@ -1040,7 +1049,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
     }
 
     // 22. Evaporator.
-    if (fluid.Direction == -1 && fluid.TwoPhase == 1) {
+    if (evaporator) {
         // The refrigerant's pressure drop along a circuit, with the zone lengths of
         // this evaluation and the leaving quality of the last: the refrigerant
         // leaves at the outlet pressure, and the two-phase zone's own drop sets
@@ -1055,7 +1064,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // relative humidity, and the apparatus dew point is taken afresh before it
         // is read: the final evaluation works them out (and step 23 again).
         air.EvapAirHtc =
-            WetCoilCalc(fluid, air, coil, air.FinalPass == 1, EvaporatingGlideAt(fluid, fluid.OutletPressure));
+            WetCoilCalc(fluid, air, coil, air.FinalPass == 1, EvaporatingGlideAt(fluid, fluid.OutletPressure, inlet));
         air.SensibleHeatRatio = std::min(SensibleRatio(air.SensibleLoad, air.TotalLoad), 1.0);
         // The boiling coefficient of the next evaluation, from the state this one
         // leaves; the final evaluation's stays the one it rated with. Its saturated
@@ -1064,8 +1073,7 @@ void CoilHeatTransfer(TFluidRec& fluid, TAirRec& air, TCoilRec& coil)
         // same properties at every evaluation let the terms of the correlation be
         // taken once.
         if (air.FinalPass != 1)
-            fluid.InsideHtc = EvaporatingHtc(fluid, coil, EvaporatingGlideAt(fluid, fluid.InletPressure),
-                                             fluid.OutletQuality, coil.EvapTwoPhaseLength);
+            fluid.InsideHtc = EvaporatingHtc(fluid, coil, inlet, fluid.OutletQuality, coil.EvapTwoPhaseLength);
     }
 
     if (air.FinalPass == 1) {

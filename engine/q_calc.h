@@ -41,6 +41,8 @@ struct TEvaporatingGlide {
 // The glide at pressure p, Pa; the refrigerant enters at its bubble point
 // (fluid.InletTemp) at the inlet pressure with quality InletQuality.
 TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p);
+// The same with the glide at the inlet pressure already taken.
+TEvaporatingGlide EvaporatingGlideAt(const TFluidRec& fluid, double p, const TEvaporatingGlide& inlet);
 // The glide where the rating ends the two-phase zone: the inlet pressure less that
 // zone's drop (TwoPhaseDP).
 TEvaporatingGlide EvaporatingGlide(const TFluidRec& fluid);
