@@ -425,15 +425,10 @@ TEST(CondenserTrends, MoreSurfaceOrAirNeverRatesLower)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plausible::DrawnCoil(884, plausible::TKind::Condenser, c.index, true);
-        const TFluidRec fluid = FluidRec;
-        const TAirRec air = AirRec;
-        const TCoilRec coil = CoilRec;
+        const plausible::TInputs drawn = plausible::TInputs::Take();
         double last = 0;
         for (int k = 0; k <= (c.change == Rows ? 1 : 10); ++k) {
-            FluidRec = fluid;
-            AirRec = air;
-            CoilRec = coil;
-            ErrorCode = NoError;
+            drawn.Put();
             if (c.change == Rows)
                 CoilRec.Rows += k;
             else if (c.change == Length)

@@ -4,6 +4,7 @@
 // temperature along the circuit by what the property fits give between the inlet
 // and the outlet pressure.
 #include "coilrate.h"
+#include "plausible_coils.h"
 #include "q_calc.h"
 #include "prop.h"
 #include "proprange.h"
@@ -201,15 +202,11 @@ TEST(EvaporatorDrop, LargerDropAtTheSameInletNeverCoolsLess)
         FluidRec.MassFlow = c.flow;
         ASSERT_EQ(RateCoil(), 0);
         // The rated state, for one more evaluation from it.
-        const TFluidRec fluid = FluidRec;
-        const TAirRec air = AirRec;
-        const TCoilRec coil = CoilRec;
+        const plausible::TInputs rated = plausible::TInputs::Take();
         double last = 0;
         double lastTemp = 1e9;
         for (double drop = 0; drop <= 60000; drop += 5000) {
-            FluidRec = fluid;
-            AirRec = air;
-            CoilRec = coil;
+            rated.Put();
             FluidRec.SatTemp = FluidRec.InletTemp;
             AirRec.FinalPass = 0;
             FluidRec.TwoPhaseDP = drop;

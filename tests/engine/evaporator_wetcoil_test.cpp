@@ -152,15 +152,11 @@ TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
 {
     plausible::DrawnCoil(778, plausible::TKind::ChilledWater, 6323, true);
     const double wetBulb = AirRec.InletWetBulb;
-    const TFluidRec fluid = FluidRec;
-    const TAirRec air = AirRec;
-    const TCoilRec coil = CoilRec;
+    const plausible::TInputs drawn = plausible::TInputs::Take();
     double last = 0;
     bool wetSeen = false;
     for (int k = 0; k <= 10; ++k) {
-        FluidRec = fluid;
-        AirRec = air;
-        CoilRec = coil;
+        drawn.Put();
         AirRec.InletWetBulb = wetBulb + 0.25 * k;
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);
@@ -186,15 +182,11 @@ TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
 TEST(EvaporatorLeavingState, MoreAirNeverTurnsVapourBackIntoAMixture)
 {
     plausible::DrawnCoil(4, plausible::TKind::Evaporator, 2244, true);
-    const TFluidRec fluid = FluidRec;
-    const TAirRec air = AirRec;
-    const TCoilRec coil = CoilRec;
+    const plausible::TInputs drawn = plausible::TInputs::Take();
     double last = 0;
     bool vapour = false;
     for (int k = 0; k <= 16; ++k) {
-        FluidRec = fluid;
-        AirRec = air;
-        CoilRec = coil;
+        drawn.Put();
         AirRec.VolumeFlowCfm *= 0.96 + 0.005 * k;
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);

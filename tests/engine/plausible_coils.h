@@ -259,6 +259,29 @@ inline void DrawnCoil(uint32_t seed, TKind kind, int index, bool wide = false)
         Next(d, kind, wide);
 }
 
+// The inputs of a coil in the records (or any state of them), to rate it again
+// as it was or with one change.
+struct TInputs {
+    TCoilRec coil;
+    TAirRec air;
+    TFluidRec fluid;
+    uint8_t fluidKind;
+    uint8_t heatingMode;
+
+    static TInputs Take() { return {CoilRec, AirRec, FluidRec, FluidKind, HeatingMode}; }
+
+    void Put() const
+    {
+        CoilRec = coil;
+        AirRec = air;
+        FluidRec = fluid;
+        FluidKind = fluidKind;
+        HeatingMode = heatingMode;
+        SetAltitude(air.Altitude);
+        ErrorCode = NoError;
+    }
+};
+
 // Integral of a specific heat over temperature from a to b by Simpson's rule on
 // eight intervals, J/kg.
 template <class Cp>

@@ -99,28 +99,6 @@ const TBalance BalanceHeld[] = {
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
 
-// The inputs of one drawn coil, to rate it again as drawn or with one change.
-struct TInputs {
-    TCoilRec coil;
-    TAirRec air;
-    TFluidRec fluid;
-    uint8_t fluidKind;
-    uint8_t heatingMode;
-
-    static TInputs Take() { return {CoilRec, AirRec, FluidRec, FluidKind, HeatingMode}; }
-
-    void Put() const
-    {
-        CoilRec = coil;
-        AirRec = air;
-        FluidRec = fluid;
-        FluidKind = fluidKind;
-        HeatingMode = heatingMode;
-        SetAltitude(air.Altitude);
-        ErrorCode = NoError;
-    }
-};
-
 // The pressure at which the saturation curve T(p) of the fluid (the engine's own:
 // RefTsat, or a blend's RefTdew or RefTbubble) gives t, by the secant method from p.
 double PressureAt(double (*curve)(const TFluidRec&, double), const TFluidRec& f, double t, double p)
@@ -244,7 +222,7 @@ void Sweep(TKind kind, const char* name, int count, uint32_t seed)
     int shown = 0, unbalanced = 0;
     for (int i = 0; i < count; ++i) {
         plausible::Next(draw, kind, true);
-        const TInputs drawn = TInputs::Take();
+        const plausible::TInputs drawn = plausible::TInputs::Take();
         if (!plausible::Shown(plausible::Rate()))
             continue;
         ++shown;
