@@ -205,25 +205,32 @@ double InsideShare(const TCoilRec& coil, double ho, double finEfficiencyDry, dou
 }
 
 // Threlkeld's wet fin efficiency and the enthalpy conductance of the whole
-// surface wet, kg/s, for the slope cs of the saturated-air enthalpy (J/(kg K))
-// over the tube-side temperatures of the wet part: the air side on the wet fins
-// (Lewis number 1), the tube side, wall and collar (rInside, per inside area,
-// m2 K/W) and the condensate film on the outside wetted surface.
+// surface wet, kg/s: the air side on the wet fins (Lewis number 1), and the chain
+// between the tube-side fluid and the wet surface, that is the tube side, wall and
+// collar (rInside, per inside area, m2 K/W) and the condensate film on the outside
+// wetted surface. cs: the slope of the saturated-air enthalpy (J/(kg K)) over the
+// tube-side temperatures of the wet part, for the fins; csChain: its slope across
+// the chain, from the fluid to the wet surface (Threlkeld's b'_r). The heat the
+// chain carries is its temperature difference over its resistance, so its
+// enthalpy difference is that heat times the resistance times the secant of the
+// saturated-air enthalpy between the two ends.
 struct TWetSurface {
     double FinEfficiency;     // wet fins
     double SurfaceEfficiency; // wet fins and bare tube, by area
+    double ChainResistance;   // fluid to wet surface, whole surface, K/W
     double Conductance;       // kg/s
 };
 
-TWetSurface WetSurface(const TAirRec& air, const TCoilRec& coil, double ho, double rInside, double cs)
+TWetSurface WetSurface(const TAirRec& air, const TCoilRec& coil, double ho, double rInside, double cs,
+                       double csChain)
 {
     TWetSurface w{};
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const double mWet = std::sqrt(2 * ho * cs / (air.MoistCp * coil.FinK * coil.FinThk));
     w.FinEfficiency = FinEfficiencyFor(coil, mWet);
     w.SurfaceEfficiency = 1 - finShare * (1 - w.FinEfficiency);
-    const double rWetAll = rInside / coil.InsideArea + air.WaterFilmThk / WaterK(air.SurfaceTemp) / coil.OutsideArea;
-    w.Conductance = 1 / (air.MoistCp / (w.SurfaceEfficiency * ho * coil.OutsideArea) + cs * rWetAll);
+    w.ChainResistance = rInside / coil.InsideArea + air.WaterFilmThk / WaterK(air.SurfaceTemp) / coil.OutsideArea;
+    w.Conductance = 1 / (air.MoistCp / (w.SurfaceEfficiency * ho * coil.OutsideArea) + csChain * w.ChainResistance);
     return w;
 }
 
@@ -320,11 +327,24 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     };
 
     // The slope of the saturation line is taken over the tube-side temperatures of the
-    // wet part, and the boundary temperature moves with the wet duty: a few rounds
-    // settle both.
-    for (int round = 0; round < 3; ++round) {
-        const double cs = SatEnthalpySlope(tFluidIn, tFluidB);
-        wet = WetSurface(air, coil, ho, rInside, cs);
+    // wet part for the water's own stream, and across the chain from the water to
+    // the wet surface for the chain's resistance: the wet surface lies well above
+    // the water where the tube side carries most of the resistance, and a slope
+    // over the water alone would let the chain carry more there than the same
+    // surface gives dry where it meets the dew point. The wet part's mean surface
+    // lies above its mean water by the chain's share of the wet duty. The boundary
+    // temperature and both slopes move with the wet duty: a few rounds settle them,
+    // the first from the surface temperature of the last evaluation.
+    const auto slopeFromFluidIn = [&](double t) {
+        return std::fabs(t - tFluidIn) < 0.01 ? SatEnthalpySlope(tFluidIn, tFluidIn)
+                                              : (SatAirEnthalpy(t) - hsFluidIn) / (t - tFluidIn);
+    };
+    double cs = slopeFromFluidIn(tFluidB);
+    double csChain = cs;
+    if (air.SurfaceTemp > (tFluidIn + tFluidB) / 2 && air.SurfaceTemp < tIn)
+        csChain = SatEnthalpySlope((tFluidIn + tFluidB) / 2, air.SurfaceTemp);
+    for (int round = 0; round < 12; ++round) {
+        wet = WetSurface(air, coil, ho, rInside, cs, csChain);
         const double mFluid = fluid.CapacityRate / cs;
         mMin = std::min(air.MassFlow, mFluid);
         mStar = mMin / std::max(air.MassFlow, mFluid);
@@ -340,6 +360,18 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
                 dryShare = IllinoisRoot(duties, 0, 1, gWet, gDry, 1e-9, 1e-7, 40);
         }
         duties(dryShare);
+        const double csNext = slopeFromFluidIn(tFluidB);
+        double chainNext = csNext;
+        if (dryShare < 1 && r.WetTotalDuty > 0) {
+            const double tFluidMean = (tFluidIn + tFluidB) / 2;
+            chainNext = SatEnthalpySlope(tFluidMean,
+                                         tFluidMean + r.WetTotalDuty * wet.ChainResistance / (1 - dryShare));
+        }
+        const bool settled = std::fabs(chainNext - csChain) < 2e-5 * csChain && std::fabs(csNext - cs) < 2e-5 * cs;
+        cs = csNext;
+        csChain = chainNext;
+        if (settled)
+            break;
     }
     r.WetFinEfficiency = wet.FinEfficiency;
     const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
@@ -438,7 +470,8 @@ TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, c
                 tAirX = tRef + (tDp - tRef) / s;
                 dryShare = std::log(dT / (tAirX - tRef)) / ntu;
             }
-            const TWetSurface wet = WetSurface(air, coil, ho, rInside, SatEnthalpySlope(tRef, tRef));
+            const double csRef = SatEnthalpySlope(tRef, tRef);
+            const TWetSurface wet = WetSurface(air, coil, ho, rInside, csRef, csRef);
             const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
             const double wetTotal = -std::expm1(-(1 - dryShare) * wet.Conductance / air.MassFlow) * air.MassFlow
                                   * (hAirX - SatAirEnthalpy(tRef));

@@ -23,8 +23,13 @@ struct PinnedCoil {
 };
 
 const PinnedCoil Pinned[] = {
-    {"ChilledWater", samples::ChilledWater, 18596.705428364432, 13048.932980850741, 13.527886638042951,
-     11.43354570573457, 235.64339163714354, 3968.4418888462887},
+    // The wet part's conductance with the saturated-air enthalpy's slope across its
+    // chain, from the water to the wet surface, no longer over the water's own
+    // temperatures (-1.4 %; the coil marched cell by cell gives 18,266 W). Before:
+    // 18596.705428364432, 13048.932980850741, 13.527886638042951,
+    // 11.43354570573457, 235.64339163714354, 3968.4418888462887.
+    {"ChilledWater", samples::ChilledWater, 18337.477881472179, 12939.612246303021, 13.638260061741516,
+     11.371713535188665, 235.88542562953197, 3969.3954804387631},
     {"HotWater", samples::HotWater, 46035.914797690129, 46035.914797690129, 59.681607465256462,
      58.017685153504083, 168.19886978083693, 900.38413945265165},
     // The vapour's and the liquid's enthalpy changes off saturation from their

@@ -5,6 +5,7 @@
 #include "coilrate.h"
 #include "plausible_coils.h"
 #include "prop.h"
+#include "psycalc.h"
 #include "records.h"
 #include "reference_wetcoil.h"
 #include "sample_coils.h"
@@ -168,6 +169,65 @@ TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
         wetSeen = wetSeen || AirRec.WetArea > 0;
     }
     EXPECT_TRUE(wetSeen);
+}
+
+// Chilled-water coils rated against the same coil marched cell by cell from the
+// rating's own records (reference::TMarchedWaterCoil), from all wet through
+// partly wet to all dry as the entering air warms at the same humidity ratio.
+// Two one-row coils of the wide draw (seed 881) carry some 80 % of their dry
+// resistance on the tube side, so their wet surface lies far above their water:
+// on the slope of the saturated-air enthalpy over the water's own temperatures
+// (6.6 to 13.4 degC on coil 82274, its wet surface up to 27 degC) the wet chain
+// carried a third more than it can, the coils rated 26 % and 36 % above the
+// marched coil all wet, and lost up to 2.3 % of their capacity with air 1 K warmer
+// as their wet part shrank. The slope across the chain, from the water to the
+// wet surface, carries what the chain can.
+TEST(PartlyWetWaterCoil, RatesAsTheCoilMarchedCellByCell)
+{
+    struct Case {
+        const char* name;
+        void (*fill)();
+        bool turnsDry; // within 25 K of air above its dew point
+    };
+    const Case cases[] = {
+        {"coil 82274, one row", [] { plausible::DrawnCoil(881, plausible::TKind::ChilledWater, 82274, true); }, true},
+        {"coil 76213, one row", [] { plausible::DrawnCoil(881, plausible::TKind::ChilledWater, 76213, true); }, true},
+        {"sample, one row",
+         [] {
+             samples::ChilledWater();
+             CoilRec.Rows = 1;
+         },
+         true},
+        {"sample, four rows", samples::ChilledWater, false},
+    };
+    int partlyWet = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill();
+        const plausible::TInputs drawn = plausible::TInputs::Take();
+        const double w = HumRatioFromWetBulb(AirRec.InletDryBulb, AirRec.InletWetBulb);
+        const double dewPoint = DewPointFromHumRatio(w);
+        double last = 0;
+        bool allWet = false, allDry = false;
+        for (double dryBulb = dewPoint + 1; dryBulb < dewPoint + 26; dryBulb += 1) {
+            drawn.Put();
+            AirRec.InletDryBulb = dryBulb;
+            AirRec.InletWetBulb = WetBulbFromHumRatio(dryBulb, w);
+            ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated) << dryBulb;
+            ASSERT_TRUE(RatingConverged) << dryBulb;
+            const reference::TWetCoilDuty marched = reference::TMarchedWaterCoil().Rate();
+            EXPECT_NEAR(AirRec.TotalLoad, marched.Total, 0.03 * marched.Total) << dryBulb;
+            EXPECT_GE(AirRec.TotalLoad, 0.99 * last) << dryBulb;
+            last = AirRec.TotalLoad;
+            const double wetShare = AirRec.WetArea / CoilRec.OutsideArea;
+            allWet = allWet || wetShare > 0.999;
+            partlyWet += wetShare > 0.1 && wetShare < 0.9;
+            allDry = allDry || wetShare == 0;
+        }
+        EXPECT_TRUE(allWet);
+        EXPECT_EQ(allDry, c.turnsDry);
+    }
+    EXPECT_GT(partlyWet, 10);
 }
 
 // An R-407C evaporator of the wide draw (seed 4) whose vapour just leaves

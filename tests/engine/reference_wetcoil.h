@@ -96,4 +96,154 @@ inline TWetCoilDuty EvaporatorAtOneTemperature(double tRef)
     return r;
 }
 
+// A water coil marched cell by cell from a rating's own records, with none of the
+// linearisations of the effectiveness method: at every cell the surface is found
+// where the heat through the tube side, wall, collar (and, wet, the condensate
+// film) meets the heat the air gives it, dry by its temperature, wet by its
+// enthalpy potential (Lewis number 1) on Threlkeld's wet fins at the local slope
+// of the saturated-air enthalpy; a cell is wet where its surface lies below the
+// dew point of the air reaching it, and works dry where that gives more. One row: the water, mixed in its tube, runs
+// along the tubes and each slice of the face passes fresh air across its depth.
+// Three rows or more: counterflow, the water's leaving temperature found by
+// shooting. Resistances per outside area, as for the evaporator above.
+class TMarchedWaterCoil {
+public:
+    TMarchedWaterCoil()
+    {
+        const TAirRec& a = AirRec;
+        const TCoilRec& c = CoilRec;
+        const double pi = 3.141592653589793;
+        ho_ = a.OutsideHtc;
+        ao_ = c.OutsideArea;
+        finShare_ = c.FinSurfaceArea / ao_;
+        cpa_ = a.MoistCp;
+        const double tubesLength = c.Rows * c.TubesInFace * c.TubeLength;
+        const double ai = pi * c.TubeID * tubesLength;
+        const double perInside = 1 / FluidRec.InsideHtc + std::log(c.TubeOD / c.TubeID) * c.TubeID / (2 * c.TubeK)
+                               + c.FinThk / c.FinK * c.TubeID / c.CollarDia;
+        rChain_ = perInside * ao_ / ai;
+        rFilm_ = a.WaterFilmThk / WaterK(a.SurfaceTemp);
+        const double etaFin = FinEfficiencyFor(c, std::sqrt(2 * ho_ / (c.FinK * c.FinThk)));
+        ro_ = 1 / ((1 - finShare_ * (1 - etaFin)) * ho_);
+    }
+
+    TWetCoilDuty Rate() const
+    {
+        const TAirRec& a = AirRec;
+        const double ma = a.MassFlow;
+        const double cw = FluidRec.CapacityRate;
+        const double twIn = FluidRec.InletTemp;
+        TAir in{a.InletDryBulb, 1000 * MoistAirEnthalpy(a.InletDryBulb, a.InletHumRatio)};
+        TWetCoilDuty r{};
+        double wetArea = 0;
+        TAir out{};
+        if (CoilRec.Rows == 1) {
+            const int slices = 400, depth = 8;
+            const double dA = ao_ / (slices * depth);
+            double tw = twIn;
+            double hOut = 0, tOut = 0;
+            for (int i = 0; i < slices; ++i) {
+                TAir air = in;
+                double q = 0;
+                for (int j = 0; j < depth; ++j)
+                    q += Cell(air, tw, dA, ma / slices, wetArea);
+                tw += q / cw;
+                hOut += air.h / slices;
+                tOut += air.t / slices;
+            }
+            out = {tOut, hOut};
+        } else {
+            const int cells = 400;
+            const double dA = ao_ / cells;
+            double lo = twIn, hi = a.InletDryBulb;
+            for (int k = 0; k < 40; ++k) {
+                const double twOut = (lo + hi) / 2;
+                TAir air = in;
+                double tw = twOut;
+                wetArea = 0;
+                for (int i = 0; i < cells; ++i)
+                    tw -= Cell(air, tw, dA, ma, wetArea) / cw;
+                (tw > twIn ? hi : lo) = twOut;
+                out = air;
+            }
+        }
+        r.Total = ma * (in.h - out.h);
+        r.Sensible = ma * cpa_ * (in.t - out.t);
+        r.WetShare = wetArea / ao_;
+        return r;
+    }
+
+private:
+    struct TAir {
+        double t; // dry bulb, degC
+        double h; // enthalpy, J/kg dry air
+    };
+
+    static double HumRatio(const TAir& air)
+    {
+        const double h0 = MoistAirEnthalpy(air.t, 0);
+        return (air.h / 1000 - h0) / (MoistAirEnthalpy(air.t, 1) - h0);
+    }
+
+    // Wet surface efficiency, fins and bare tube, at the slope of the saturated-air
+    // enthalpy at t.
+    double WetEfficiency(double t) const
+    {
+        const double b = SaturatedAirEnthalpy(t + 0.5) - SaturatedAirEnthalpy(t - 0.5);
+        const TCoilRec& c = CoilRec;
+        const double etaFin = FinEfficiencyFor(c, std::sqrt(2 * ho_ * b / (cpa_ * c.FinK * c.FinThk)));
+        return 1 - finShare_ * (1 - etaFin);
+    }
+
+    // Air of flow m (kg/s dry air) passing outside area dA with the water at tw
+    // inside: the heat it gives, W, and the air it leaves as.
+    double Cell(TAir& air, double tw, double dA, double m, double& wetArea) const
+    {
+        const double qDry = m * cpa_ * (air.t - tw) * -std::expm1(-dA / (m * cpa_ * (ro_ + rChain_)));
+        const auto dry = [&] {
+            air.t -= qDry / (m * cpa_);
+            air.h -= qDry / m;
+            return qDry;
+        };
+        const double surfaceDry = tw + rChain_ / (ro_ + rChain_) * (air.t - tw);
+        if (surfaceDry >= DewPointFromHumRatio(HumRatio(air)))
+            return dry();
+        // The wet surface: the heat through the chain meets the enthalpy potential.
+        const double rWet = rChain_ + rFilm_;
+        double lo = tw, hi = air.t;
+        for (int k = 0; k < 40; ++k) {
+            const double ts = (lo + hi) / 2;
+            const double through = (ts - tw) / rWet;
+            const double given = (air.h - SaturatedAirEnthalpy(ts)) * WetEfficiency(ts) * ho_ / cpa_;
+            (through > given ? hi : lo) = ts;
+        }
+        const double ts = (lo + hi) / 2;
+        const double eta = WetEfficiency(ts);
+        const double hw = SaturatedAirEnthalpy(tw);
+        const double slope = ts - tw > 0.01 ? (SaturatedAirEnthalpy(ts) - hw) / (ts - tw)
+                                            : SaturatedAirEnthalpy(tw + 0.5) - SaturatedAirEnthalpy(tw - 0.5);
+        const double resistance = cpa_ / (eta * ho_) + slope * rWet; // per outside area, m2 s/kg
+        const double q = m * (air.h - hw) * -std::expm1(-dA / (m * resistance));
+        // Where the fins, worked wholly wet, would give less than dry, most of each
+        // fin is in fact dry: the cell works dry.
+        if (q < qDry)
+            return dry();
+        wetArea += dA;
+        air.h -= q / m;
+        air.t = ts + (air.t - ts) * std::exp(-eta * ho_ * dA / (m * cpa_));
+        // Air beyond saturation at its enthalpy leaves saturated.
+        if (HumRatio(air) > SatHumRatio(air.t)) {
+            double l = -50, u = air.t;
+            for (int k = 0; k < 60; ++k) {
+                const double mid = (l + u) / 2;
+                (SaturatedAirEnthalpy(mid) < air.h ? l : u) = mid;
+            }
+            air.t = (l + u) / 2;
+        }
+        return q;
+    }
+
+    double ho_, ao_, finShare_, cpa_, rChain_, rFilm_, ro_;
+};
+
 } // namespace reference

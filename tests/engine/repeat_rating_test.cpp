@@ -168,7 +168,9 @@ TEST(RepeatedRating, SingleRowKeepsItsFirstResult)
         double outletDryBulb, totalLoad, airDrop; // degC, W, Pa
     };
     const Case cases[] = {
-        {"chilled water", samples::ChilledWater, 21.491693085419868, 6899.164691166251, 150.87527585057461},
+        // The wet chain on the slope from the water to the wet surface. Before:
+        // 21.491693085419868 degC, 6899.164691166251 W, 150.87527585057461 Pa.
+        {"chilled water", samples::ChilledWater, 21.582100691794331, 6673.5727003960419, 150.9317053676543},
         {"hot water", samples::HotWater, 35.04054815173005, 20638.525018642242, 106.08134371054437},
     };
     for (const Case& c : cases) {

@@ -45,56 +45,41 @@ const char* TrendName(TTrend t)
     return "";
 }
 
-// Which trends each kind must follow, and whether the engine holds it today: a
-// cell marked held fails the test on any broken pair; the others are printed
-// only, until the engine follows them.
+// Which trends each kind must follow: a cell fails the test on any broken pair.
 struct TCell {
     TKind kind;
     TTrend trend;
-    bool held;
 };
 
 const TCell Cells[] = {
-    {TKind::ChilledWater, TTrend::Rows, true},
-    {TKind::ChilledWater, TTrend::Length, true},
-    {TKind::ChilledWater, TTrend::Air, true},
-    {TKind::ChilledWater, TTrend::TubeFlow, true},
-    {TKind::ChilledWater, TTrend::WetBulb, true},
-    {TKind::ChilledWater, TTrend::DryBulb, false},
-    {TKind::HotWater, TTrend::Rows, true},
-    {TKind::HotWater, TTrend::Length, true},
-    {TKind::HotWater, TTrend::Air, true},
-    {TKind::HotWater, TTrend::TubeFlow, true},
-    {TKind::HotWater, TTrend::Hotter, true},
-    {TKind::Steam, TTrend::Rows, true},
-    {TKind::Steam, TTrend::Length, true},
-    {TKind::Steam, TTrend::Air, true},
-    {TKind::Steam, TTrend::TubeFlow, true},
-    {TKind::Steam, TTrend::Hotter, true},
-    {TKind::Condenser, TTrend::Rows, true},
-    {TKind::Condenser, TTrend::Length, true},
-    {TKind::Condenser, TTrend::Air, true},
-    {TKind::Condenser, TTrend::TubeFlow, true},
-    {TKind::Condenser, TTrend::Hotter, true},
-    {TKind::Evaporator, TTrend::Rows, true},
-    {TKind::Evaporator, TTrend::Length, true},
-    {TKind::Evaporator, TTrend::Air, true},
-    {TKind::Evaporator, TTrend::TubeFlow, true},
-    {TKind::Evaporator, TTrend::WetBulb, true},
-    {TKind::Evaporator, TTrend::DryBulb, true},
-    {TKind::Evaporator, TTrend::ColderRefrigerant, true},
-};
-
-// Whether every rating shown as drawn balances its total within 1 % today (see
-// Balanced); where it does not, the misses are printed only.
-struct TBalance {
-    TKind kind;
-    bool held;
-};
-
-const TBalance BalanceHeld[] = {
-    {TKind::ChilledWater, true}, {TKind::HotWater, true}, {TKind::Steam, true},
-    {TKind::Condenser, true},     {TKind::Evaporator, true},
+    {TKind::ChilledWater, TTrend::Rows},
+    {TKind::ChilledWater, TTrend::Length},
+    {TKind::ChilledWater, TTrend::Air},
+    {TKind::ChilledWater, TTrend::TubeFlow},
+    {TKind::ChilledWater, TTrend::WetBulb},
+    {TKind::ChilledWater, TTrend::DryBulb},
+    {TKind::HotWater, TTrend::Rows},
+    {TKind::HotWater, TTrend::Length},
+    {TKind::HotWater, TTrend::Air},
+    {TKind::HotWater, TTrend::TubeFlow},
+    {TKind::HotWater, TTrend::Hotter},
+    {TKind::Steam, TTrend::Rows},
+    {TKind::Steam, TTrend::Length},
+    {TKind::Steam, TTrend::Air},
+    {TKind::Steam, TTrend::TubeFlow},
+    {TKind::Steam, TTrend::Hotter},
+    {TKind::Condenser, TTrend::Rows},
+    {TKind::Condenser, TTrend::Length},
+    {TKind::Condenser, TTrend::Air},
+    {TKind::Condenser, TTrend::TubeFlow},
+    {TKind::Condenser, TTrend::Hotter},
+    {TKind::Evaporator, TTrend::Rows},
+    {TKind::Evaporator, TTrend::Length},
+    {TKind::Evaporator, TTrend::Air},
+    {TKind::Evaporator, TTrend::TubeFlow},
+    {TKind::Evaporator, TTrend::WetBulb},
+    {TKind::Evaporator, TTrend::DryBulb},
+    {TKind::Evaporator, TTrend::ColderRefrigerant},
 };
 
 bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
@@ -248,32 +233,23 @@ void Sweep(TKind kind, const char* name, int count, uint32_t seed)
         }
     }
 
-    bool balanceHeld = false;
-    for (const TBalance& b : BalanceHeld)
-        balanceHeld = balanceHeld || (b.kind == kind && b.held);
     std::cout << "[ trends   ] " << name << " (seed " << seed << "): " << count << " drawn, " << shown
-              << " shown as drawn, " << unbalanced << " of them off balance by more than 1 %"
-              << (balanceHeld ? "" : "  [not yet held]") << "\n";
+              << " shown as drawn, " << unbalanced << " of them off balance by more than 1 %\n";
     for (const TCellCounts& n : cells) {
         char line[200];
-        std::snprintf(line, sizeof line, "[ trends   ]   %-26s %6d pairs, %5d broken, worst fall %7.2f %% (coil %d)%s%s\n",
+        std::snprintf(line, sizeof line, "[ trends   ]   %-26s %6d pairs, %5d broken, worst fall %7.2f %% (coil %d)%s\n",
                       TrendName(n.cell->trend), n.checked, n.broken, 100 * n.worst, n.worstIndex,
-                      n.leftOut ? (", " + std::to_string(n.leftOut) + " left out for their drop").c_str() : "",
-                      n.cell->held ? "" : "  [not yet held]");
+                      n.leftOut ? (", " + std::to_string(n.leftOut) + " left out for their drop").c_str() : "");
         std::cout << line;
     }
 
     SCOPED_TRACE(name);
-    if (balanceHeld) {
-        EXPECT_EQ(unbalanced, 0);
-    }
+    EXPECT_EQ(unbalanced, 0);
     for (const TCellCounts& n : cells) {
         SCOPED_TRACE(TrendName(n.cell->trend));
         // Enough pairs that a broken trend would show: one for every 20 coils shown.
         EXPECT_GT(20 * n.checked, shown);
-        if (n.cell->held) {
-            EXPECT_EQ(n.broken, 0) << "worst fall " << 100 * n.worst << " % at coil " << n.worstIndex;
-        }
+        EXPECT_EQ(n.broken, 0) << "worst fall " << 100 * n.worst << " % at coil " << n.worstIndex;
     }
 }
 
