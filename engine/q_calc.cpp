@@ -120,6 +120,15 @@ double SatEnthalpySlope(double t1, double t2)
     return (SatAirEnthalpy(t2) - SatAirEnthalpy(t1)) / (t2 - t1);
 }
 
+// Secant of the saturated-air enthalpy from t1, where it is hs1, to t2, J/(kg K);
+// its slope about t1 when the two lie together.
+double SatEnthalpySecant(double t1, double hs1, double t2)
+{
+    if (std::fabs(t2 - t1) < 0.01)
+        return SatEnthalpySlope(t1, t1);
+    return (SatAirEnthalpy(t2) - hs1) / (t2 - t1);
+}
+
 // Effectiveness of a counterflow exchanger.
 double CounterflowEffectiveness(double ntu, double cr)
 {
@@ -205,33 +214,44 @@ double InsideShare(const TCoilRec& coil, double ho, double finEfficiencyDry, dou
 }
 
 // Threlkeld's wet fin efficiency and the enthalpy conductance of the whole
-// surface wet, kg/s: the air side on the wet fins (Lewis number 1), and the chain
-// between the tube-side fluid and the wet surface, that is the tube side, wall and
-// collar (rInside, per inside area, m2 K/W) and the condensate film on the outside
-// wetted surface. cs: the slope of the saturated-air enthalpy (J/(kg K)) over the
-// tube-side temperatures of the wet part, for the fins; csChain: its slope across
-// the chain, from the fluid to the wet surface (Threlkeld's b'_r). The heat the
-// chain carries is its temperature difference over its resistance, so its
-// enthalpy difference is that heat times the resistance times the secant of the
-// saturated-air enthalpy between the two ends.
+// surface wet: the air side on the wet fins (Lewis number 1), for the slope cs of
+// the saturated-air enthalpy (J/(kg K)) over the tube-side temperatures of the wet
+// part, and the chain between the tube-side fluid and the wet surface, that is the
+// tube side, wall and collar (rInside, per inside area, m2 K/W) and the condensate
+// film on the outside wetted surface. The heat the chain carries is its
+// temperature difference over its resistance, so the enthalpy difference across it
+// is that heat times its resistance times the secant of the saturated-air enthalpy
+// between its two ends, from the fluid to the wet surface (Threlkeld's b'_r).
 struct TWetSurface {
     double FinEfficiency;     // wet fins
     double SurfaceEfficiency; // wet fins and bare tube, by area
+    double AirSide;           // the air side's enthalpy resistance, s/kg
     double ChainResistance;   // fluid to wet surface, whole surface, K/W
-    double Conductance;       // kg/s
+
+    // Enthalpy conductance of the whole surface wet, kg/s, for the secant csChain
+    // (J/(kg K)) across the chain.
+    double Conductance(double csChain) const { return 1 / (AirSide + csChain * ChainResistance); }
 };
 
-TWetSurface WetSurface(const TAirRec& air, const TCoilRec& coil, double ho, double rInside, double cs,
-                       double csChain)
+TWetSurface WetSurface(const TAirRec& air, const TCoilRec& coil, double ho, double rInside, double cs)
 {
     TWetSurface w{};
     const double finShare = coil.FinSurfaceArea / coil.OutsideArea;
     const double mWet = std::sqrt(2 * ho * cs / (air.MoistCp * coil.FinK * coil.FinThk));
     w.FinEfficiency = FinEfficiencyFor(coil, mWet);
     w.SurfaceEfficiency = 1 - finShare * (1 - w.FinEfficiency);
+    w.AirSide = air.MoistCp / (w.SurfaceEfficiency * ho * coil.OutsideArea);
     w.ChainResistance = rInside / coil.InsideArea + air.WaterFilmThk / WaterK(air.SurfaceTemp) / coil.OutsideArea;
-    w.Conductance = 1 / (air.MoistCp / (w.SurfaceEfficiency * ho * coil.OutsideArea) + csChain * w.ChainResistance);
     return w;
+}
+
+// The secant of the saturated-air enthalpy across the chain of a wet part whose
+// fluid is at tFluid (its mean; hsFluid the saturated-air enthalpy there) and which
+// takes wetTotal (W) over wetShare of the whole surface, J/(kg K): its mean surface
+// lies above the fluid by the heat the chain carries times the chain's resistance.
+double ChainSlope(const TWetSurface& wet, double tFluid, double hsFluid, double wetTotal, double wetShare)
+{
+    return SatEnthalpySecant(tFluid, hsFluid, tFluid + wetTotal * wet.ChainResistance / wetShare);
 }
 
 // Dry bulb of the air leaving a wet part (degC) that it enters at tAirX with
@@ -297,6 +317,7 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
 
     double tFluidB = std::max(fluid.OutletTemp, tFluidIn);
     TWetSurface wet{};
+    double conductance = 0; // kg/s
     double tAirX = tIn;
     double mMin = air.MassFlow;
     double mStar = 0;
@@ -309,7 +330,7 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
             aDry = PassEffectiveness(NRows, fd * NTU, Cr, fluidSmaller) * Cmin;
         double aWet = 0;
         if (fd < 1) {
-            const double ntu = (1 - fd) * wet.Conductance / mMin;
+            const double ntu = (1 - fd) * conductance / mMin;
             double eps;
             if (coil.Rows >= 3)
                 eps = CounterflowEffectiveness(ntu, mStar);
@@ -331,20 +352,16 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     // the wet surface for the chain's resistance: the wet surface lies well above
     // the water where the tube side carries most of the resistance, and a slope
     // over the water alone would let the chain carry more there than the same
-    // surface gives dry where it meets the dew point. The wet part's mean surface
-    // lies above its mean water by the chain's share of the wet duty. The boundary
-    // temperature and both slopes move with the wet duty: a few rounds settle them,
-    // the first from the surface temperature of the last evaluation.
-    const auto slopeFromFluidIn = [&](double t) {
-        return std::fabs(t - tFluidIn) < 0.01 ? SatEnthalpySlope(tFluidIn, tFluidIn)
-                                              : (SatAirEnthalpy(t) - hsFluidIn) / (t - tFluidIn);
-    };
-    double cs = slopeFromFluidIn(tFluidB);
+    // surface gives dry where it meets the dew point. The boundary temperature and
+    // both slopes move with the wet duty: a few rounds settle them, the first from
+    // the surface temperature of the last evaluation.
+    double cs = SatEnthalpySecant(tFluidIn, hsFluidIn, tFluidB);
     double csChain = cs;
     if (air.SurfaceTemp > (tFluidIn + tFluidB) / 2 && air.SurfaceTemp < tIn)
         csChain = SatEnthalpySlope((tFluidIn + tFluidB) / 2, air.SurfaceTemp);
     for (int round = 0; round < 12; ++round) {
-        wet = WetSurface(air, coil, ho, rInside, cs, csChain);
+        wet = WetSurface(air, coil, ho, rInside, cs);
+        conductance = wet.Conductance(csChain);
         const double mFluid = fluid.CapacityRate / cs;
         mMin = std::min(air.MassFlow, mFluid);
         mStar = mMin / std::max(air.MassFlow, mFluid);
@@ -360,12 +377,11 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
                 dryShare = IllinoisRoot(duties, 0, 1, gWet, gDry, 1e-9, 1e-7, 40);
         }
         duties(dryShare);
-        const double csNext = slopeFromFluidIn(tFluidB);
+        const double csNext = SatEnthalpySecant(tFluidIn, hsFluidIn, tFluidB);
         double chainNext = csNext;
         if (dryShare < 1 && r.WetTotalDuty > 0) {
             const double tFluidMean = (tFluidIn + tFluidB) / 2;
-            chainNext = SatEnthalpySlope(tFluidMean,
-                                         tFluidMean + r.WetTotalDuty * wet.ChainResistance / (1 - dryShare));
+            chainNext = ChainSlope(wet, tFluidMean, SatAirEnthalpy(tFluidMean), r.WetTotalDuty, 1 - dryShare);
         }
         const bool settled = std::fabs(chainNext - csChain) < 2e-5 * csChain && std::fabs(csNext - cs) < 2e-5 * cs;
         cs = csNext;
@@ -433,8 +449,10 @@ struct TEvaporatorDuties {
 // dry part is the share of the surface that cools the air that far on the coil's
 // dry transfer units, and gives up c_a (t_in - t_x); the rest works wet by
 // Threlkeld's enthalpy potential (WetSurface) against saturated air at tRef,
-// from the air at t_x and the entering humidity. A wet part that would give less
-// than the same surface dry works dry (as for a water coil).
+// from the air at t_x and the entering humidity, its fins on the slope of the
+// saturated-air enthalpy at tRef and its chain on the secant from tRef to its mean
+// surface (ChainSlope). A wet part that would give less than the same surface dry
+// works dry (as for a water coil).
 // All of this is linear in the part's share of the circuit: the two-phase part
 // takes the share that evaporates the liquid entering (evaporationDuty, W), or
 // the whole circuit when that is not enough.
@@ -471,10 +489,38 @@ TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, c
                 dryShare = std::log(dT / (tAirX - tRef)) / ntu;
             }
             const double csRef = SatEnthalpySlope(tRef, tRef);
-            const TWetSurface wet = WetSurface(air, coil, ho, rInside, csRef, csRef);
+            const TWetSurface wet = WetSurface(air, coil, ho, rInside, csRef);
             const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
-            const double wetTotal = -std::expm1(-(1 - dryShare) * wet.Conductance / air.MassFlow) * air.MassFlow
-                                  * (hAirX - SatAirEnthalpy(tRef));
+            const double hsRef = SatAirEnthalpy(tRef);
+            const double potential = hAirX - hsRef;
+            // The chain's slope, from the refrigerant to the wet part's mean surface
+            // (ChainSlope), moves with the wet duty: the one that gives itself back,
+            // by the secant method from the surface temperature of the last
+            // evaluation.
+            const auto wetDuty = [&](double csChain) {
+                return -std::expm1(-(1 - dryShare) * wet.Conductance(csChain) / air.MassFlow) * air.MassFlow
+                     * potential;
+            };
+            const auto excess = [&](double csChain) {
+                const double q = wetDuty(csChain);
+                return q > 0 ? ChainSlope(wet, tRef, hsRef, q, 1 - dryShare) - csChain : 0.0;
+            };
+            double c0 = air.SurfaceTemp > tRef && air.SurfaceTemp < tIn ? SatEnthalpySecant(tRef, hsRef, air.SurfaceTemp)
+                                                                          : csRef;
+            double e0 = excess(c0);
+            double c1 = c0 + e0;
+            for (int round = 0; round < 20 && std::fabs(c1 - c0) > 1e-7 * c0; ++round) {
+                const double e1 = excess(c1);
+                if (e1 == e0)
+                    break;
+                double c2 = c1 - e1 * (c1 - c0) / (e1 - e0);
+                if (!(c2 > 0))
+                    c2 = c1 + e1; // plain substitution: the secant of a rising curve
+                c0 = c1;
+                e0 = e1;
+                c1 = c2;
+            }
+            const double wetTotal = wetDuty(c1);
             const double dryPart = Cair * (tIn - tAirX);
             if (dryPart + wetTotal > allDry) {
                 const double ntuOut = wet.SurfaceEfficiency * ho * (1 - dryShare) * coil.OutsideArea

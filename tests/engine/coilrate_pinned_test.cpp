@@ -58,8 +58,14 @@ const PinnedCoil Pinned[] = {
     // vapour (no longer 2 kPa below it). Before: 14701.078149176876, 10729.08242656975,
     // 15.870006610238812, 19.517633799029237, 225.68720706700427,
     // 2741.2233455073356.
-    {"R410aEvaporator", samples::R410aEvaporator, 14695.752020864338, 10724.925699260766, 15.874203105348643,
-     19.522657983049349, 225.66079963518069, 2741.0151347241099},
+    // Then the wet part's chain on the slope of the saturated-air enthalpy from the
+    // refrigerant to the wet surface, no longer at the refrigerant alone: less
+    // total and more sensible load, 77 % of the surface wet, not 74 %, the vapour
+    // 0.9 K cooler. Before: 14695.752020864338, 10724.925699260766,
+    // 15.874203105348643, 19.522657983049349, 225.66079963518069,
+    // 2741.0151347241099.
+    {"R410aEvaporator", samples::R410aEvaporator, 14616.164566838896, 10795.82259665422, 15.802627850826223,
+     18.600831658988167, 227.00206587380066, 2763.292643197532},
     // Likewise. Before: 9905.1395121574169 (both loads), 40.098353562731106,
     // 37.600399391576644, 167.20562112039332, 388.33266613936627.
     // Then the subcooled liquid took the air of its share of the circuit length, no

@@ -66,8 +66,11 @@ TEST(PartlyWetEvaporator, MoreHumidAirNeverCoolsLess)
 // Evaporators whose refrigerant leaves two-phase, all dry, partly wet and all
 // wet: each rating is the dry/wet construction of a coil at one refrigerant
 // temperature worked out afresh from the rating's own records (coefficients,
-// areas, wall, fins and entering air), within 1 %, and so is its wet share.
-// (Partly wet, such coils rated 4 to 14 % below it.)
+// areas, wall, fins and entering air), within 1 %, and so is its wet share; and
+// within 2 % of the same coil marched cell by cell. (Partly wet, such coils rated
+// 4 to 14 % below the construction; with the wet chain on the slope of the
+// saturated-air enthalpy at the refrigerant alone, all wet, 5 to 7 % above the
+// marched coil.)
 TEST(PartlyWetEvaporator, RatesAsTheDryWetConstructionOfItsOwnRecords)
 {
     enum TState { AllDry, PartlyWet, AllWet };
@@ -109,6 +112,8 @@ TEST(PartlyWetEvaporator, RatesAsTheDryWetConstructionOfItsOwnRecords)
         EXPECT_NEAR(AirRec.TotalLoad, ref.Total, 0.01 * ref.Total);
         EXPECT_NEAR(AirRec.SensibleLoad, ref.Sensible, 0.01 * ref.Sensible);
         EXPECT_NEAR(wetShare, ref.WetShare, 0.01);
+        const reference::TWetCoilDuty marched = reference::TMarchedCoil().AtOneTemperature(tRef);
+        EXPECT_NEAR(AirRec.TotalLoad, marched.Total, 0.02 * marched.Total);
     }
 }
 
@@ -172,7 +177,7 @@ TEST(PartlyWetWaterCoil, WetPartNeverGivesLessThanDry)
 }
 
 // Chilled-water coils rated against the same coil marched cell by cell from the
-// rating's own records (reference::TMarchedWaterCoil), from all wet through
+// rating's own records (reference::TMarchedCoil), from all wet through
 // partly wet to all dry as the entering air warms at the same humidity ratio.
 // Two one-row coils of the wide draw (seed 881) carry some 80 % of their dry
 // resistance on the tube side, so their wet surface lies far above their water:
@@ -215,7 +220,7 @@ TEST(PartlyWetWaterCoil, RatesAsTheCoilMarchedCellByCell)
             AirRec.InletWetBulb = WetBulbFromHumRatio(dryBulb, w);
             ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated) << dryBulb;
             ASSERT_TRUE(RatingConverged) << dryBulb;
-            const reference::TWetCoilDuty marched = reference::TMarchedWaterCoil().Rate();
+            const reference::TWetCoilDuty marched = reference::TMarchedCoil().Rate();
             EXPECT_NEAR(AirRec.TotalLoad, marched.Total, 0.03 * marched.Total) << dryBulb;
             EXPECT_GE(AirRec.TotalLoad, 0.99 * last) << dryBulb;
             last = AirRec.TotalLoad;

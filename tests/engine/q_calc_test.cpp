@@ -796,11 +796,11 @@ TEST(CoilHeatTransfer, WaterLeavingBeyondTheEnteringAirIsPulledBack)
     }
 }
 
-// The evaporator's duties at fixed coefficients, as the entering dew point rises
-// from below its refrigerant to above the surface where the air enters: the total
-// never falls, runs on without a step where the first part of the surface turns
-// wet and where the last dry part vanishes, and the wet share grows from none to
-// all of the two-phase part.
+// The evaporator's duties at fixed coefficients, as the entering dew point (and
+// with it the air's humidity) rises from below its refrigerant to above the
+// surface where the air enters: the total never falls, runs on without a step
+// where the first part of the surface turns wet and where the last dry part
+// vanishes, and the wet share of the two-phase part grows from none to all of it.
 TEST(CoilHeatTransfer, EvaporatorDutiesRunOnAsTheDewPointRises)
 {
     const Records rated = RatedState(samples::R410aEvaporator);
@@ -811,6 +811,7 @@ TEST(CoilHeatTransfer, EvaporatorDutiesRunOnAsTheDewPointRises)
     for (double dewPoint = tRef - 2; dewPoint < tIn; dewPoint += 0.01) {
         RestoreRecords(rated);
         AirRec.InletDewPoint = dewPoint;
+        AirRec.InletHumRatio = SatHumRatio(dewPoint);
         CoilHeatTransfer(FluidRec, AirRec, CoilRec);
         const double total = AirRec.DryDuty + AirRec.WetTotalDuty;
         const double wet = AirRec.WetArea / CoilRec.OutsideArea;
@@ -819,13 +820,15 @@ TEST(CoilHeatTransfer, EvaporatorDutiesRunOnAsTheDewPointRises)
         if (lastTotal > 0) {
             ASSERT_LT(total, lastTotal * 1.003) << dewPoint;
         }
-        ASSERT_GE(wet, lastWet - 1e-9) << dewPoint;
+        // More load evaporates the liquid over less of the circuit: the wet share
+        // of the two-phase part grows.
+        ASSERT_GE(wet / twoPhase, lastWet - 1e-9) << dewPoint;
         ASSERT_LE(wet, twoPhase * (1 + 1e-12)) << dewPoint;
         dry = dry || wet == 0;
         partly = partly || (wet > 0.1 * twoPhase && wet < 0.9 * twoPhase);
         allWet = allWet || wet > twoPhase * (1 - 1e-9);
         lastTotal = total;
-        lastWet = wet;
+        lastWet = wet / twoPhase;
     }
     EXPECT_TRUE(dry);
     EXPECT_TRUE(partly);

@@ -6,7 +6,9 @@
 // outside area: the air side 1/(eta_o h_o), the tube side Ao/(h_i Ai), the wall's
 // conduction; the wet surface's with Threlkeld's wet fin efficiency at the slope of
 // the saturated-air enthalpy at the refrigerant temperature and the condensate
-// film's conduction. What the engine's evaporator is held to.
+// film's conduction, the chain from the refrigerant to the wet surface on the
+// secant of that enthalpy between them (Threlkeld's b'_r). What the engine's
+// evaporator is held to.
 #pragma once
 
 #include "airside.h"
@@ -68,15 +70,24 @@ inline TWetCoilDuty EvaporatorAtOneTemperature(double tRef)
         tx = tRef + (tDp - tRef) / s;
         fd = -std::log(1 - (tIn - tx) / (tIn - tRef)) / ntu;
     }
-    // Wet surface: the slope of the saturated-air enthalpy at the refrigerant.
+    // Wet fins: the slope of the saturated-air enthalpy at the refrigerant.
     const double cs = (SaturatedAirEnthalpy(tRef + 0.5) - SaturatedAirEnthalpy(tRef - 0.5)) / 1.0;
     const double etaFinWet = FinEfficiencyFor(c, std::sqrt(2 * ho * cs / (cpa * c.FinK * c.FinThk)));
     const double etaWet = 1 - finShare * (1 - etaFinWet);
-    const double film = a.WaterFilmThk / WaterK(a.SurfaceTemp) / ao;
-    const double uaWet = 1 / (cpa / (etaWet * ho * ao) + cs * ((ri + rw) / ao + film));
+    // The chain from the refrigerant to the wet surface, K/W: on the secant of the
+    // saturated-air enthalpy from the refrigerant to the wet part's mean surface,
+    // which lies above the refrigerant by the wet duty times the chain's resistance
+    // over the wet area; by successive substitution.
+    const double chain = (ri + rw) / ao + a.WaterFilmThk / WaterK(a.SurfaceTemp) / ao;
     const double hx = 1000 * MoistAirEnthalpy(tx, a.InletHumRatio);
     const double qDry = ma * cpa * (tIn - tx);
-    const double qWet = (1 - std::exp(-(1 - fd) * uaWet / ma)) * ma * (hx - SaturatedAirEnthalpy(tRef));
+    double slope = cs, qWet = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double uaWet = 1 / (cpa / (etaWet * ho * ao) + slope * chain);
+        qWet = (1 - std::exp(-(1 - fd) * uaWet / ma)) * ma * (hx - SaturatedAirEnthalpy(tRef));
+        const double ts = tRef + qWet * chain / (1 - fd);
+        slope = ts - tRef > 0.01 ? (SaturatedAirEnthalpy(ts) - SaturatedAirEnthalpy(tRef)) / (ts - tRef) : cs;
+    }
     if (qDry + qWet <= allDry)
         return r; // the wet part gives less than it would dry
     // The air leaving the wet part, from its effective saturated surface state.
@@ -96,19 +107,22 @@ inline TWetCoilDuty EvaporatorAtOneTemperature(double tRef)
     return r;
 }
 
-// A water coil marched cell by cell from a rating's own records, with none of the
+// A coil marched cell by cell from a rating's own records, with none of the
 // linearisations of the effectiveness method: at every cell the surface is found
 // where the heat through the tube side, wall, collar (and, wet, the condensate
 // film) meets the heat the air gives it, dry by its temperature, wet by its
 // enthalpy potential (Lewis number 1) on Threlkeld's wet fins at the local slope
 // of the saturated-air enthalpy; a cell is wet where its surface lies below the
-// dew point of the air reaching it, and works dry where that gives more. One row: the water, mixed in its tube, runs
-// along the tubes and each slice of the face passes fresh air across its depth.
-// Three rows or more: counterflow, the water's leaving temperature found by
-// shooting. Resistances per outside area, as for the evaporator above.
-class TMarchedWaterCoil {
+// dew point of the air reaching it, and works dry where that gives more.
+// Water (Rate): one row, the water, mixed in its tube, runs along the tubes and
+// each slice of the face passes fresh air across its depth; three rows or more,
+// counterflow, the water's leaving temperature found by shooting. A refrigerant
+// at one temperature (AtOneTemperature): the air the only stream that changes.
+// Resistances per outside area, as for the evaporator above; the tube side's
+// coefficient the one the rating left.
+class TMarchedCoil {
 public:
-    TMarchedWaterCoil()
+    TMarchedCoil()
     {
         const TAirRec& a = AirRec;
         const TCoilRec& c = CoilRec;
@@ -127,31 +141,29 @@ public:
         ro_ = 1 / ((1 - finShare_ * (1 - etaFin)) * ho_);
     }
 
+    // The water coil in the records.
     TWetCoilDuty Rate() const
     {
         const TAirRec& a = AirRec;
         const double ma = a.MassFlow;
         const double cw = FluidRec.CapacityRate;
         const double twIn = FluidRec.InletTemp;
-        TAir in{a.InletDryBulb, 1000 * MoistAirEnthalpy(a.InletDryBulb, a.InletHumRatio)};
-        TWetCoilDuty r{};
+        const TAir in = Entering();
         double wetArea = 0;
         TAir out{};
         if (CoilRec.Rows == 1) {
             const int slices = 400, depth = 8;
             const double dA = ao_ / (slices * depth);
             double tw = twIn;
-            double hOut = 0, tOut = 0;
             for (int i = 0; i < slices; ++i) {
                 TAir air = in;
                 double q = 0;
                 for (int j = 0; j < depth; ++j)
                     q += Cell(air, tw, dA, ma / slices, wetArea);
                 tw += q / cw;
-                hOut += air.h / slices;
-                tOut += air.t / slices;
+                out.h += air.h / slices;
+                out.t += air.t / slices;
             }
-            out = {tOut, hOut};
         } else {
             const int cells = 400;
             const double dA = ao_ / cells;
@@ -167,10 +179,20 @@ public:
                 out = air;
             }
         }
-        r.Total = ma * (in.h - out.h);
-        r.Sensible = ma * cpa_ * (in.t - out.t);
-        r.WetShare = wetArea / ao_;
-        return r;
+        return Duty(in, out, wetArea);
+    }
+
+    // The coil in the records with its tube side at tRef all through.
+    TWetCoilDuty AtOneTemperature(double tRef) const
+    {
+        const int cells = 400;
+        const double dA = ao_ / cells;
+        const TAir in = Entering();
+        TAir air = in;
+        double wetArea = 0;
+        for (int i = 0; i < cells; ++i)
+            Cell(air, tRef, dA, AirRec.MassFlow, wetArea);
+        return Duty(in, air, wetArea);
     }
 
 private:
@@ -178,6 +200,18 @@ private:
         double t; // dry bulb, degC
         double h; // enthalpy, J/kg dry air
     };
+
+    static TAir Entering()
+    {
+        const TAirRec& a = AirRec;
+        return {a.InletDryBulb, 1000 * MoistAirEnthalpy(a.InletDryBulb, a.InletHumRatio)};
+    }
+
+    TWetCoilDuty Duty(const TAir& in, const TAir& out, double wetArea) const
+    {
+        const double ma = AirRec.MassFlow;
+        return {ma * (in.h - out.h), ma * cpa_ * (in.t - out.t), wetArea / ao_};
+    }
 
     static double HumRatio(const TAir& air)
     {
