@@ -229,7 +229,7 @@ private:
         return 1 - finShare_ * (1 - etaFin);
     }
 
-    // Air of flow m (kg/s dry air) passing outside area dA with the water at tw
+    // Air of flow m (kg/s dry air) passing outside area dA with the tube side at tw
     // inside: the heat it gives, W, and the air it leaves as.
     double Cell(TAir& air, double tw, double dA, double m, double& wetArea) const
     {
