@@ -111,21 +111,12 @@ double SatAirEnthalpy(double t)
     return 1000 * MoistAirEnthalpy(t, SatHumRatio(t));
 }
 
-// Slope of the saturated-air enthalpy, J/(kg K): the secant between t1 and t2, or the
-// difference over 1 K about t1 when the two lie together.
-double SatEnthalpySlope(double t1, double t2)
-{
-    if (std::fabs(t2 - t1) < 0.01)
-        return SatAirEnthalpy(t1 + 0.5) - SatAirEnthalpy(t1 - 0.5);
-    return (SatAirEnthalpy(t2) - SatAirEnthalpy(t1)) / (t2 - t1);
-}
-
 // Secant of the saturated-air enthalpy from t1, where it is hs1, to t2, J/(kg K);
-// its slope about t1 when the two lie together.
+// its slope over 1 K about t1 when the two lie together.
 double SatEnthalpySecant(double t1, double hs1, double t2)
 {
     if (std::fabs(t2 - t1) < 0.01)
-        return SatEnthalpySlope(t1, t1);
+        return SatAirEnthalpy(t1 + 0.5) - SatAirEnthalpy(t1 - 0.5);
     return (SatAirEnthalpy(t2) - hs1) / (t2 - t1);
 }
 
@@ -357,8 +348,10 @@ TWetCoil WetCoilDuties(const TFluidRec& fluid, const TAirRec& air, const TCoilRe
     // the surface temperature of the last evaluation.
     double cs = SatEnthalpySecant(tFluidIn, hsFluidIn, tFluidB);
     double csChain = cs;
-    if (air.SurfaceTemp > (tFluidIn + tFluidB) / 2 && air.SurfaceTemp < tIn)
-        csChain = SatEnthalpySlope((tFluidIn + tFluidB) / 2, air.SurfaceTemp);
+    if (air.SurfaceTemp > (tFluidIn + tFluidB) / 2 && air.SurfaceTemp < tIn) {
+        const double tFluidMean = (tFluidIn + tFluidB) / 2;
+        csChain = SatEnthalpySecant(tFluidMean, SatAirEnthalpy(tFluidMean), air.SurfaceTemp);
+    }
     for (int round = 0; round < 12; ++round) {
         wet = WetSurface(air, coil, ho, rInside, cs);
         conductance = wet.Conductance(csChain);
@@ -488,10 +481,10 @@ TEvaporatorDuties EvaporatorDuties(const TFluidRec& fluid, const TAirRec& air, c
                 tAirX = tRef + (tDp - tRef) / s;
                 dryShare = std::log(dT / (tAirX - tRef)) / ntu;
             }
-            const double csRef = SatEnthalpySlope(tRef, tRef);
+            const double hsRef = SatAirEnthalpy(tRef);
+            const double csRef = SatEnthalpySecant(tRef, hsRef, tRef);
             const TWetSurface wet = WetSurface(air, coil, ho, rInside, csRef);
             const double hAirX = 1000 * MoistAirEnthalpy(tAirX, air.InletHumRatio);
-            const double hsRef = SatAirEnthalpy(tRef);
             const double potential = hAirX - hsRef;
             // The chain's slope, from the refrigerant to the wet part's mean surface
             // (ChainSlope), moves with the wet duty: the one that gives itself back,
