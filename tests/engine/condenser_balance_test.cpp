@@ -21,7 +21,7 @@
 
 namespace {
 
-bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+using plausible::IsBlend;
 
 // The tube side of a condensing coil from the states it enters and leaves in.
 double TubeSideDuty() { return plausible::CondensingSideDuty(); }

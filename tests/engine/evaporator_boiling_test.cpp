@@ -25,11 +25,7 @@ constexpr double Pi = 3.141592653589793;
 // (12 circuits), 2 "Half" (6), 4 "Quarter" (3).
 void SampleEvaporator(int fluidIndex, double pressure, double faceTubes, bool microfin = false)
 {
-    samples::R410aEvaporator();
-    FluidRec.FluidIndex = fluidIndex;
-    FluidRec.InletPressure = pressure;
-    FluidRec.MassFlow = 0.09;
-    CoilRec.FaceTubesPerCircuit = faceTubes;
+    samples::Evaporator(fluidIndex, pressure, faceTubes, 0.09);
     if (microfin) {
         CoilRec.InsideTech = 1;
         CoilRec.MicrofinNo = 60;

@@ -5,9 +5,9 @@
 // and the outlet pressure.
 #include "coilrate.h"
 #include "plausible_coils.h"
-#include "q_calc.h"
 #include "prop.h"
 #include "proprange.h"
+#include "q_calc.h"
 #include "records.h"
 #include "sample_coils.h"
 
@@ -35,6 +35,17 @@ void R134aEvaporator(double rows, double faceTubesPerCircuit, double length, dou
     FluidRec.FluidIndex = 6;
     FluidRec.InletPressure = 0.35e6;
     FluidRec.MassFlow = flow;
+}
+
+// The sample coil's face in quarter circuits (3 circuits) at 3000 m3/h of air at
+// 25 / 17 degC, R-410A at 950 kPa (bubble point 5.57 degC) with 20 % vapour
+// entering.
+void R410aQuarterCircuits(double flow, double length)
+{
+    samples::Evaporator(7, 950000, 4, flow);
+    CoilRec.TubeLength = length;
+    AirRec.InletDryBulb = 25;
+    AirRec.InletWetBulb = 17;
 }
 
 // Saturation temperature at p: the dew temperature of a blend.
@@ -129,24 +140,6 @@ TEST(EvaporatorDrop, EachRatingJudgesItsOwn)
     }
 }
 
-namespace {
-
-// The sample coil's face in quarter circuits (3 circuits) at 3000 m3/h of air at
-// 25 / 17 degC, R-410A at 950 kPa (bubble point 5.57 degC) with 20 % vapour
-// entering.
-void R410aQuarterCircuits(double flow, double length)
-{
-    samples::R410aEvaporator();
-    CoilRec.FaceTubesPerCircuit = 4;
-    CoilRec.TubeLength = length;
-    AirRec.InletDryBulb = 25;
-    AirRec.InletWetBulb = 17;
-    FluidRec.InletPressure = 950000;
-    FluidRec.MassFlow = flow;
-}
-
-} // namespace
-
 // The refrigerant leaves at its outlet pressure, in a state that pressure
 // allows: two-phase at the temperature of its quality on the glide there, vapour
 // above its dew point there. (Rated at the inlet pressure, 0.12 kg/s left at
@@ -195,11 +188,7 @@ TEST(EvaporatorDrop, LargerDropAtTheSameInletNeverCoolsLess)
                           {"R-410A, three circuits", 7, 950000, 4, 0.12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        samples::R410aEvaporator();
-        CoilRec.FaceTubesPerCircuit = c.faceTubes;
-        FluidRec.FluidIndex = c.fluidIndex;
-        FluidRec.InletPressure = c.pressure;
-        FluidRec.MassFlow = c.flow;
+        samples::Evaporator(c.fluidIndex, c.pressure, c.faceTubes, c.flow);
         ASSERT_EQ(RateCoil(), 0);
         // The rated state, for one more evaluation from it.
         const plausible::TInputs rated = plausible::TInputs::Take();

@@ -17,15 +17,12 @@
 namespace {
 
 // The sample coil (12 x 4 tubes of 12.7 mm, 1 m, herringbone wavy 14 FPI,
-// 3000 m3/h) evaporating a refrigerant entering at quality 0.2.
+// 3000 m3/h) evaporating a refrigerant entering at quality 0.2, its air entering
+// at the given dry and wet bulbs.
 void Evaporator(int fluidIndex, double pressure, double faceTubesPerCircuit, double massFlow, double dryBulb,
                 double wetBulb)
 {
-    samples::R410aEvaporator();
-    CoilRec.FaceTubesPerCircuit = faceTubesPerCircuit;
-    FluidRec.FluidIndex = fluidIndex;
-    FluidRec.InletPressure = pressure;
-    FluidRec.MassFlow = massFlow;
+    samples::Evaporator(fluidIndex, pressure, faceTubesPerCircuit, massFlow);
     AirRec.InletDryBulb = dryBulb;
     AirRec.InletWetBulb = wetBulb;
 }
@@ -129,11 +126,12 @@ TEST(PartlyWetEvaporator, TwoPhaseLengthEvaporatesWhatEnters)
         ASSERT_EQ(RateCoil(), 0);
         ASSERT_TRUE(RatingConverged);
         ASSERT_GE(FluidRec.OutletQuality, 1);
-        const double circuit = CoilRec.Circuits * FluidRec.TubesPerCircuit * CoilRec.TubeLength;
-        const double share = CoilRec.EvapTwoPhaseLength / circuit;
+        // The zone lengths a rating reports are summed over all its circuits.
+        const double tubes = CoilRec.Circuits * FluidRec.TubesPerCircuit * CoilRec.TubeLength;
+        const double share = CoilRec.EvapTwoPhaseLength / tubes;
         EXPECT_GT(share, 0.3);
         EXPECT_LT(share, 0.99);
-        EXPECT_NEAR(CoilRec.EvapTwoPhaseLength + CoilRec.EvapSuperheatLength, circuit, 1e-9 * circuit);
+        EXPECT_NEAR(CoilRec.EvapTwoPhaseLength + CoilRec.EvapSuperheatLength, tubes, 1e-9 * tubes);
         // The whole coil at the refrigerant's temperature (the mean of its
         // saturation temperatures at the inlet and where the two-phase zone ends),
         // scaled to the share; the liquid evaporated to vapour where the zone ends.

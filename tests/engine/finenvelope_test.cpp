@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <iostream>
 #include <random>
 #include <thread>
 #include <vector>

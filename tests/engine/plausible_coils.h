@@ -18,6 +18,9 @@ namespace plausible {
 
 enum class TKind { Condenser, Evaporator, Steam, ChilledWater, HotWater };
 
+// The zeotropic blends, R-407C and R-410A, which glide from bubble to dew point.
+inline bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+
 // Uniform numbers from a fixed seed, so that every run rates the same coils.
 class TDraw {
 public:
@@ -157,7 +160,7 @@ inline void Next(TDraw& d, TKind kind, bool wide = false)
         // A wide draw lets one blend evaporator in three take its air inside the
         // glide: between the bubble and the dew temperature at its inlet pressure,
         // bubbling at -5 to 10 degC.
-        if (wide && (probe.FluidIndex == 5 || probe.FluidIndex == 7) && d.Pick(0, 2) == 0) {
+        if (wide && IsBlend(probe) && d.Pick(0, 2) == 0) {
             tEvap = d.Uniform(-5, 10);
             FluidRec.InletPressure = RefPbubble(probe, tEvap);
             AirRec.InletDryBulb = d.Uniform(tEvap, RefTdew(probe, FluidRec.InletPressure));
@@ -318,7 +321,7 @@ double HeatBetween(const Cp& cp, double a, double b)
 inline double CondensingSideDuty()
 {
     const TFluidRec& f = FluidRec;
-    const bool blend = f.FluidIndex == 5 || f.FluidIndex == 7;
+    const bool blend = IsBlend(f);
     const double p = f.InletPressure - f.DesuperheatDP; // where condensing starts
     const double dew = blend ? RefTdew(f, p) : RefTsat(f, p);
     const double bubble = blend ? RefTbubble(f, p) : dew;
@@ -346,6 +349,14 @@ inline double CondensingSideDuty()
     return q * f.MassFlow;
 }
 
+// Water coil, water side of the rating in the records: what the water takes up
+// (cooling) or gives up (heating) at its mean temperature's specific heat, W.
+inline double WaterSideDuty()
+{
+    const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
+    return FluidRec.MassFlow * WaterCp(tm) * std::fabs(FluidRec.InletTemp - FluidRec.OutletTemp);
+}
+
 // Air side of the rating in the records: dry air times its enthalpy drop
 // (cooling) or humid heat times the temperature rise (heating), W.
 inline double AirSideDuty()
@@ -369,7 +380,7 @@ inline TEvaporatingState EvaporatingStateAt(double p)
 {
     const TFluidRec& f = FluidRec;
     const double lo = SatTempRange(f.FluidIndex).Lo;
-    if (f.FluidIndex == 5 || f.FluidIndex == 7) {
+    if (IsBlend(f)) {
         const double bubble = std::fmax(RefTbubble(f, p), lo);
         const double dew = std::fmax(RefTdew(f, p), lo);
         return {bubble, dew, RefHfg(f, (bubble + dew) / 2)};

@@ -9,9 +9,9 @@
 #include "airside.h"
 #include "coilrate.h"
 #include "prop.h"
+#include "proprange.h"
 #include "psycalc.h"
 #include "q_calc.h"
-#include "proprange.h"
 #include "records.h"
 #include "sample_coils.h"
 

@@ -30,6 +30,21 @@ struct TWetCoilDuty {
 // Saturated-air enthalpy at t, J/kg dry air.
 inline double SaturatedAirEnthalpy(double t) { return 1000 * MoistAirEnthalpy(t, SatHumRatio(t)); }
 
+// Its slope at t over one kelvin centred there, J/(kg K).
+inline double SaturatedAirSlope(double t) { return SaturatedAirEnthalpy(t + 0.5) - SaturatedAirEnthalpy(t - 0.5); }
+
+// The temperature of saturated air of enthalpy h (J/kg dry air), between -50 degC
+// and an upper bound above it, by bisection.
+inline double SaturatedAirTemp(double h, double upper)
+{
+    double lo = -50, hi = upper;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2;
+        (SaturatedAirEnthalpy(mid) < h ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 // The coil in the records, with its refrigerant evaporating at tRef over all its
 // circuits, cooling its entering air: from its outside coefficient, boiling
 // coefficient, areas, wall and fins, air flow, humid specific heat and condensate
@@ -71,7 +86,7 @@ inline TWetCoilDuty EvaporatorAtOneTemperature(double tRef)
         fd = -std::log(1 - (tIn - tx) / (tIn - tRef)) / ntu;
     }
     // Wet fins: the slope of the saturated-air enthalpy at the refrigerant.
-    const double cs = (SaturatedAirEnthalpy(tRef + 0.5) - SaturatedAirEnthalpy(tRef - 0.5)) / 1.0;
+    const double cs = SaturatedAirSlope(tRef);
     const double etaFinWet = FinEfficiencyFor(c, std::sqrt(2 * ho * cs / (cpa * c.FinK * c.FinThk)));
     const double etaWet = 1 - finShare * (1 - etaFinWet);
     // The chain from the refrigerant to the wet surface, K/W: on the secant of the
@@ -94,12 +109,7 @@ inline TWetCoilDuty EvaporatorAtOneTemperature(double tRef)
     const double ntuOut = etaWet * ho * (1 - fd) * ao / (ma * cpa);
     const double hOut = hx - qWet / ma;
     const double hsEff = hx - (hx - hOut) / (1 - std::exp(-ntuOut));
-    double lo = -50, hi = tx; // the saturated air of enthalpy hsEff, by bisection
-    for (int i = 0; i < 100; ++i) {
-        const double mid = (lo + hi) / 2;
-        (SaturatedAirEnthalpy(mid) < hsEff ? lo : hi) = mid;
-    }
-    const double tsEff = (lo + hi) / 2;
+    const double tsEff = SaturatedAirTemp(hsEff, tx);
     const double tOut = tsEff + (tx - tsEff) * std::exp(-ntuOut);
     r.Total = qDry + qWet;
     r.Sensible = qDry + ma * cpa * (tx - tOut);
@@ -223,7 +233,7 @@ private:
     // enthalpy at t.
     double WetEfficiency(double t) const
     {
-        const double b = SaturatedAirEnthalpy(t + 0.5) - SaturatedAirEnthalpy(t - 0.5);
+        const double b = SaturatedAirSlope(t);
         const TCoilRec& c = CoilRec;
         const double etaFin = FinEfficiencyFor(c, std::sqrt(2 * ho_ * b / (cpa_ * c.FinK * c.FinThk)));
         return 1 - finShare_ * (1 - etaFin);
@@ -254,8 +264,7 @@ private:
         const double ts = (lo + hi) / 2;
         const double eta = WetEfficiency(ts);
         const double hw = SaturatedAirEnthalpy(tw);
-        const double slope = ts - tw > 0.01 ? (SaturatedAirEnthalpy(ts) - hw) / (ts - tw)
-                                            : SaturatedAirEnthalpy(tw + 0.5) - SaturatedAirEnthalpy(tw - 0.5);
+        const double slope = ts - tw > 0.01 ? (SaturatedAirEnthalpy(ts) - hw) / (ts - tw) : SaturatedAirSlope(tw);
         const double resistance = cpa_ / (eta * ho_) + slope * rWet; // per outside area, m2 s/kg
         const double q = m * (air.h - hw) * -std::expm1(-dA / (m * resistance));
         // Where the fins, worked wholly wet, would give less than dry, most of each
@@ -266,14 +275,8 @@ private:
         air.h -= q / m;
         air.t = ts + (air.t - ts) * std::exp(-eta * ho_ * dA / (m * cpa_));
         // Air beyond saturation at its enthalpy leaves saturated.
-        if (HumRatio(air) > SatHumRatio(air.t)) {
-            double l = -50, u = air.t;
-            for (int k = 0; k < 60; ++k) {
-                const double mid = (l + u) / 2;
-                (SaturatedAirEnthalpy(mid) < air.h ? l : u) = mid;
-            }
-            air.t = (l + u) / 2;
-        }
+        if (HumRatio(air) > SatHumRatio(air.t))
+            air.t = SaturatedAirTemp(air.h, air.t);
         return q;
     }
 

@@ -21,10 +21,8 @@
 namespace {
 
 using plausible::AirSideDuty;
-
 using plausible::EvaporatingSideDuty;
-
-bool LeavesAtItsOwnState() { return plausible::EvaporatorLeavesAtItsOwnState(); }
+using plausible::EvaporatorLeavesAtItsOwnState;
 
 bool Supersaturated()
 {
@@ -64,7 +62,7 @@ TEST(EvaporatorFlowSweep, BalancedConvergedMonotonicAndFlaggedOnTheFinalState)
             EXPECT_NEAR(EvaporatingSideDuty(), total, 0.01 * total);
             EXPECT_NEAR(AirSideDuty(), total, 0.01 * total);
             EXPECT_FALSE(Supersaturated());
-            EXPECT_TRUE(LeavesAtItsOwnState()) << FluidRec.OutletTemp;
+            EXPECT_TRUE(EvaporatorLeavesAtItsOwnState()) << FluidRec.OutletTemp;
             // The most the refrigerant can take: all its liquid, vapour to the
             // entering air at the outlet pressure.
             const double tm = FluidRec.SatTemp;
@@ -229,7 +227,7 @@ TEST(PlausibleSweep, NoFaultAndBalancedEnergy)
             bool miss = !(std::fabs(AirSideDuty() - total) <= 0.01 * std::fabs(total));
             if (kind == plausible::TKind::Evaporator) {
                 miss = miss || !(std::fabs(EvaporatingSideDuty() - total) <= 0.01 * std::fabs(total))
-                    || !LeavesAtItsOwnState();
+                    || !EvaporatorLeavesAtItsOwnState();
                 supersaturated += Supersaturated();
             } else {
                 hot += AirRec.OutletDryBulb > std::max(FluidRec.InletTemp, FluidRec.DewTemp) + 1e-9;
@@ -330,7 +328,7 @@ TSweepCounts WideSweep(plausible::TKind kind, int count, uint32_t seed)
             continue;
         }
         if (evaporator) {
-            n.NotItsOwnState += !LeavesAtItsOwnState();
+            n.NotItsOwnState += !EvaporatorLeavesAtItsOwnState();
             // A blend's leaving state as shown, against the reference tables at its
             // outlet pressure, where the drop lowers its dew point by up to 5 K (the
             // reference counts the liquid's heat over the fall at one specific heat,

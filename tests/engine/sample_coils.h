@@ -1,6 +1,7 @@
 // Four fixed coils filled into the calculation records as the window would fill
 // them: a 4-row chilled-water cooling coil, a hot-water heating coil, an R-410a
-// DX evaporator and an R-22 condenser, all with herringbone wavy fins.
+// DX evaporator (or the same coil evaporating another refrigerant) and an R-22
+// condenser, all with herringbone wavy fins.
 #pragma once
 
 #include "psycalc.h"
@@ -81,6 +82,18 @@ inline void R410aEvaporator()
     FluidRec.MassFlow = 0.08;
     FluidKind = 2;
     HeatingMode = 0;
+}
+
+// The R-410a evaporator's coil evaporating another refrigerant entering at
+// quality 0.2: its fluid index, inlet pressure (Pa), tubes in face per circuit
+// (1 "Full": 12 circuits, 2 "Half": 6, 4 "Quarter": 3) and mass flow (kg/s).
+inline void Evaporator(int fluidIndex, double pressure, double faceTubesPerCircuit, double massFlow)
+{
+    R410aEvaporator();
+    CoilRec.FaceTubesPerCircuit = faceTubesPerCircuit;
+    FluidRec.FluidIndex = fluidIndex;
+    FluidRec.InletPressure = pressure;
+    FluidRec.MassFlow = massFlow;
 }
 
 inline void R22Condenser()

@@ -82,11 +82,14 @@ const TCell Cells[] = {
     {TKind::Evaporator, TTrend::ColderRefrigerant},
 };
 
-bool IsBlend(const TFluidRec& f) { return f.FluidIndex == 5 || f.FluidIndex == 7; }
+using plausible::IsBlend;
 
-// The pressure at which the saturation curve T(p) of the fluid (the engine's own:
-// RefTsat, or a blend's RefTdew or RefTbubble) gives t, by the secant method from p.
-double PressureAt(double (*curve)(const TFluidRec&, double), const TFluidRec& f, double t, double p)
+// A saturation curve T(p) of a fluid, the engine's own: RefTsat, or a blend's
+// RefTdew or RefTbubble.
+using TCurve = double (*)(const TFluidRec&, double);
+
+// The pressure at which the curve gives t for the fluid, by the secant method from p.
+double PressureAt(TCurve curve, const TFluidRec& f, double t, double p)
 {
     double p0 = p;
     double p1 = p * (curve(f, p) < t ? 1.05 : 0.95);
@@ -106,7 +109,6 @@ double PressureAt(double (*curve)(const TFluidRec&, double), const TFluidRec& f,
 // The saturation curve of a fluid's temperature at its inlet pressure: a
 // condensing coil's condensing temperature (a blend's dew point), and the
 // temperature an evaporator's refrigerant enters at (a blend's bubble point).
-using TCurve = double (*)(const TFluidRec&, double);
 TCurve CondensingCurve(const TFluidRec& f) { return IsBlend(f) ? RefTdew : RefTsat; }
 TCurve EvaporatingCurve(const TFluidRec& f) { return IsBlend(f) ? RefTbubble : RefTsat; }
 
@@ -178,11 +180,8 @@ bool Balanced(TKind kind)
     const auto within = [total](double duty) { return std::fabs(duty - total) <= 0.01 * std::fabs(total); };
     if (!within(plausible::AirSideDuty()))
         return false;
-    if (kind == TKind::ChilledWater || kind == TKind::HotWater) {
-        const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
-        const double water = FluidRec.MassFlow * WaterCp(tm) * (FluidRec.InletTemp - FluidRec.OutletTemp);
-        return within(std::fabs(water));
-    }
+    if (kind == TKind::ChilledWater || kind == TKind::HotWater)
+        return within(plausible::WaterSideDuty());
     if (kind == TKind::Condenser || kind == TKind::Steam)
         return within(plausible::CondensingSideDuty());
     return within(plausible::EvaporatingSideDuty());

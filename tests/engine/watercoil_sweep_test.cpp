@@ -141,9 +141,7 @@ TEST(WaterCoilIteration, LoadSettlesBeforeTheRatingStops)
         ASSERT_EQ(plausible::Rate(), plausible::TOutcome::Rated);
         ASSERT_TRUE(RatingConverged);
         const double total = AirRec.TotalLoad;
-        const double tm = (FluidRec.InletTemp + FluidRec.OutletTemp) / 2;
-        const double water = FluidRec.MassFlow * WaterCp(tm) * std::fabs(FluidRec.InletTemp - FluidRec.OutletTemp);
-        EXPECT_NEAR(water, total, 0.01 * total);
+        EXPECT_NEAR(plausible::WaterSideDuty(), total, 0.01 * total);
         EXPECT_NEAR(std::fabs(plausible::AirSideDuty()), total, 0.01 * total);
     }
 }
